@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "squad/assi_aufstellung.h"
 
 namespace {

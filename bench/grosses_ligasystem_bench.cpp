@@ -12,14 +12,14 @@
 #include <chrono>
 #include <cstdio>
 
-#include "model/personal.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/personal.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "setup/start.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "host/scratch_file.h"
 #include "match/spielfeld_partie.h"
 #include "match/spielfeld_szene.h"
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"

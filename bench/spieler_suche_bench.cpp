@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/personal.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/teamspieler.h"
+#include "records/personal.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/teamspieler.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "setup/start.h"
 #include "squad/spieler_suche.h"
 

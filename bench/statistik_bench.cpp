@@ -3,7 +3,7 @@
 // and every new player is inserted in order by moving the tail of the array.
 #include <benchmark/benchmark.h>
 
-#include "league/statistik.h"
+#include "records/statistik.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "fuzz_ordner.h"
 #include "platform/disk.h"
 #include "platform/registry.h"

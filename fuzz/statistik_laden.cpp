@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz_ordner.h"
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "platform/disk.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "fuzz_ordner.h"
 #include "host/host.h"
-#include "model/personal.h"
-#include "model/spieler.h"
+#include "records/personal.h"
+#include "records/spieler.h"
 #include "model/spieler_config.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/team.h"
+#include "records/team_config.h"
 #include "platform/registry.h"
 #include "setup/start.h"
 

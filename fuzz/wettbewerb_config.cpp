@@ -20,8 +20,8 @@
 #include "platform/fenster.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_config.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
 
 namespace {
 

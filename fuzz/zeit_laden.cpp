@@ -7,7 +7,7 @@
 
 #include "host/host.h"
 #include "platform/disk.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "setup/start.h"
 

@@ -34,14 +34,14 @@ if [ "${1:-}" = "--selbsttest" ]; then
   fi
   # Each case: a file, the line put into it, what the check must say.
   faelle=(
-    "src/model/spieler.cpp|#include \"match/spieltag.h\"|the records layer includes \"match/spieltag.h\" from the course layer above it"
-    "src/model/spieler.cpp|#include \"model/spieler_routinen.h\"|the records layer includes \"model/spieler_routinen.h\" from the rules layer above it"
+    "src/records/spieler.cpp|#include \"match/spieltag.h\"|the records layer includes \"match/spieltag.h\" from the course layer above it"
+    "src/records/spieler.cpp|#include \"model/spieler_routinen.h\"|the records layer includes \"model/spieler_routinen.h\" from the rules layer above it"
     "src/squad/assi_taktik.cpp|#include \"setup/saison.h\"|the rules layer includes \"setup/saison.h\" from the start layer above it"
     "src/match/spielfeld_linien.cpp|#include \"screens/squad/spieler_einsetzen.h\"|the course layer includes \"screens/squad/spieler_einsetzen.h\" from the screens layer above it"
     "src/screens/kit/bild_wappen.cpp|#include \"setup/spielstand.h\"|the screens layer includes \"setup/spielstand.h\" from the start layer above it"
-    "src/economy/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
+    "src/records/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
     "src/setup/zeit.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
-    "src/graphics/font.cpp|#include \"model/team.h\"|the graphics layer includes \"model/team.h\" from above it"
+    "src/graphics/font.cpp|#include \"records/team.h\"|the graphics layer includes \"records/team.h\" from above it"
     "src/match/haken.h|extern void (*Spielfeld_Neuer_Haken)();|the hook Spielfeld_Neuer_Haken has no row in the hook table"
     "src/match/spieltag.h|extern void (*Spieltag_Neuer_Haken)();|a hook declared outside the layers' haken.h"
   )
@@ -116,7 +116,7 @@ done
 # table below names them, every other logic module is a rule.
 schichten=(records rules course screens start)
 declare -A schicht_von=(
-  [model]=rules [season]=rules [economy]=rules [squad]=rules [league]=rules
+  [records]=records [model]=rules [season]=rules [economy]=rules [squad]=rules [league]=rules
   [match]=course [screens]=screens [setup]=start
 )
 module_setzen() {
@@ -125,14 +125,14 @@ module_setzen() {
   for m in "$@"; do schicht_von[$m]=$schicht; done
 }
 # The logic's hooks (model/haken) stand with the records that call them.
-module_setzen records model/haken model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
-  model/satz_puffer model/wert_zugriff model/spieler_raum model/team_staerke
-module_setzen records season/kalender season/spiele season/spiele_tabelle season/wettbewerb season/wettbewerb_abfragen \
-  season/wettbewerb_config season/wettbewerb_modify season/wettbewerb_spielplan
-module_setzen records season/kalender_bilder
+module_setzen records records/haken records/team records/assi_anfrage records/spieler records/teamspieler records/manager records/personal \
+  records/satz_puffer records/wert_zugriff records/spieler_raum records/team_staerke
+module_setzen records records/kalender records/spiele records/spiele_tabelle records/wettbewerb records/wettbewerb_abfragen \
+  records/wettbewerb_config records/wettbewerb_modify records/wettbewerb_spielplan
+module_setzen records records/kalender_bilder
 # The bank's state (bank_intern) is shared by its records and the routines that change it.
-module_setzen records economy/bank economy/bank_intern economy/news economy/stadion squad/option
-module_setzen records league/statistik league/statistik_daten league/kalender_anzeige league/kalender_spalten
+module_setzen records records/bank records/bank_intern records/news records/stadion records/option
+module_setzen records records/statistik records/statistik_daten records/kalender_anzeige records/kalender_spalten
 
 declare -A nummer_von=()
 for i in "${!schichten[@]}"; do nummer_von[${schichten[$i]}]=$i; done

@@ -18,7 +18,7 @@
 #include "host/video.h"
 #include "match/spielfeld_szene.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/saison.h"
 #include "setup/saison_statistik.h"
 #include "setup/spielstand.h"

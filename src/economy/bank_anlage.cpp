@@ -4,19 +4,19 @@
 #include <cmath>
 
 #include "economy/bank_boerse.h"
-#include "economy/bank_intern.h"
-#include "economy/news.h"
+#include "records/bank_intern.h"
+#include "records/news.h"
 #include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
-#include "model/team.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
+#include "records/team.h"
 
 using bank_intern::anlagen;
 using bank_intern::z;

@@ -5,20 +5,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "economy/bank_intern.h"
-#include "economy/news.h"
+#include "records/bank_intern.h"
+#include "records/news.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/team_staerke.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/team_staerke.h"
+#include "records/wert_zugriff.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 using bank_intern::aktien;
 using bank_intern::z;

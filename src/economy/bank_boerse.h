@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 
 struct Liste_Element;
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "host/cp1252.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 const char* Bank_Kredit_Anfragen(int32_t nehmer, int32_t geber, float betrag, int32_t zins, int32_t monate) {
   if (betrag <= 0 || nehmer == geber || nehmer < 0 || geber < 0) return nullptr;

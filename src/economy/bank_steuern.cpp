@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "economy/bank_intern.h"
+#include "records/bank_intern.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/temp.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // line of the new season and the clearing of the past season's bookings.
 #pragma once
 
-#include "economy/bank.h"
+#include "records/bank.h"
 
 constexpr float BANK_STEUER_FREIBETRAG = 500000.0f;
 

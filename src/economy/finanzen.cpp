@@ -1,6 +1,6 @@
 #include "economy/finanzen.h"
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/bank_anlage.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"

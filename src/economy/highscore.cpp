@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "graphics/font.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "menu/animation.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
@@ -26,9 +26,9 @@
 #include "platform/requester.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

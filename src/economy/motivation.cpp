@@ -5,16 +5,16 @@
 
 #include "host/cp1252.h"
 #include "menu/menue.h"
-#include "model/manager.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/team.h"
 #include "model/team_liga.h"
 #include "model/team_saison.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "economy/news.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/kalender.h"
+#include "records/news.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/kalender.h"
 
 namespace {
 uint32_t letzter_filter = NEWS_ALLE;

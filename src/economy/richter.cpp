@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "economy/bank_anlage.h"
-#include "economy/news.h"
+#include "records/news.h"
 #include "economy/richter_intern.h"
 #include "economy/werbung.h"
 #include "host/cp1252.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
 
 namespace {

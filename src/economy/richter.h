@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <map>
 
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Disk_Datei;
 

@@ -6,21 +6,21 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/highscore.h"
-#include "economy/news.h"
-#include "economy/stadion.h"
+#include "records/news.h"
+#include "records/stadion.h"
 #include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb_abfragen.h"
 #include "squad/assis.h"
 
 namespace {

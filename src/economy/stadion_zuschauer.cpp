@@ -6,25 +6,25 @@
 #include <cstdio>
 #include <cstring>
 
-#include "economy/bank.h"
-#include "economy/news.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/news.h"
+#include "records/stadion.h"
 #include "economy/stadion_bau.h"
 #include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "squad/assis.h"
-#include "squad/option.h"
+#include "records/option.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "economy/highscore.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
 

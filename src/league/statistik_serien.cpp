@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/cp1252.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/wettbewerb.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_regeln.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "season/spiele_statistik.h"
 
 // One match behind a sentence ("Zuletzt beim 2:1 im Spiel gegen ...").

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "match/haken.h"
 
 extern const Kalender_Routine Kalender_Routinen[];

@@ -5,9 +5,9 @@
 
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "match/spieltag.h"

@@ -5,14 +5,14 @@
 
 #include "match/spielfeld.h"
 #include "menu/menue_optionen.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_training.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/zufall.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

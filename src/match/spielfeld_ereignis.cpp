@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
@@ -18,13 +18,13 @@
 #include "host/cp1252.h"
 #include "match/spielansicht.h"
 #include "match/spielszene_meldung.h"
-#include "model/team.h"
-#include "model/spieler.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/spieler.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 

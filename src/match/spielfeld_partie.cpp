@@ -7,10 +7,10 @@
 #include "match/spielfeld_schleife.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "season/spiele_statistik.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 

@@ -8,9 +8,9 @@
 #include "match/spielfeld_offizielle.h"
 #include "match/spielfeld_parallel.h"
 #include "match/spielfeld_konstanten.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
 

@@ -31,7 +31,7 @@
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "season/wettbewerb_regeln.h"
 #include "match/spieltag.h"
 #include "match/haken.h"

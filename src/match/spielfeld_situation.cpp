@@ -16,8 +16,8 @@
 #include "match/animations_satz.h"
 #include "match/spielfeld_masse.h"
 #include "match/stadion_sound.h"
-#include "model/spieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

@@ -21,8 +21,8 @@
 #include "match/spielfeld_masse.h"
 #include "match/stadion_sound.h"
 #include "model/spieler_verletzung.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

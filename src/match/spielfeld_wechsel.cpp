@@ -4,7 +4,7 @@
 #include <iterator>
 #include <numeric>
 
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
@@ -14,8 +14,8 @@
 #include "match/spielfeld_parallel.h"
 #include "match/spielfeld_konstanten.h"
 #include "platform/array.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
-#include "model/manager.h"
-#include "model/spieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
 #include "model/spieler_staerke.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielansicht.h"
 #include "match/stadion_sound.h"
-#include "model/spieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/maus.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "graphics/haken.h"
 
 namespace {

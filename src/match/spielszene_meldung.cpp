@@ -12,10 +12,10 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielansicht.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_verletzung.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 
 namespace {

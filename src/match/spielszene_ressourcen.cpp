@@ -15,7 +15,7 @@
 #include "match/spielansicht.h"
 #include "match/stadion_sound.h"
 #include "match/spielszene_ereignisse.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/sound.h"
 #include "platform/speicher.h"

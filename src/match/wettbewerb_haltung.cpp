@@ -4,10 +4,10 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_wechsel.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "squad/assis.h"
 

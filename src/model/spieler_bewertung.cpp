@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/bank.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/bank.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

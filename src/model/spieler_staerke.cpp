@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_training.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/zufall.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/spieler.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "season/spiele_statistik.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

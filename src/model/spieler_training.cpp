@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "economy/highscore.h"
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
-#include "model/manager.h"
-#include "model/spieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
 #include "model/spieler_routinen.h"
-#include "model/team.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/le_bytes.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
 #include "squad/assi_aufstellung.h"

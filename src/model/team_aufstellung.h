@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Manager_Aufstellung;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/werbung.h"
-#include "model/teamspieler.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/wettbewerb.h"
+#include "records/teamspieler.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

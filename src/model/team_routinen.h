@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 
 // Places of a league's block in the team module's league tables: the five
 // strength groups of Team_Staerke averaged over the league's clubs, and the

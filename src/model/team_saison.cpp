@@ -4,21 +4,21 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
-#include "model/spieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_routinen.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "economy/bank.h"
+#include "records/bank.h"
 
 #include <bit>
 #include <cmath>
@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "economy/bank_intern.h"
+#include "records/bank_intern.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
-#include "model/satz_puffer.h"
+#include "records/manager.h"
+#include "records/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "platform/liste.h"
 
 namespace bank_intern {

@@ -1,4 +1,4 @@
-#include "model/haken.h"
+#include "records/haken.h"
 
 #include "platform/debug.h"
 

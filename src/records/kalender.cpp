@@ -1,11 +1,11 @@
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "economy/news.h"
+#include "records/news.h"
 #include "host/cp1252.h"
 #include "menu/menue_optionen.h"
 #include "platform/array.h"
@@ -15,9 +15,9 @@
 #include "platform/stopuhr.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender_bilder.h"
-#include "season/wettbewerb.h"
-#include "squad/option.h"
+#include "records/kalender_bilder.h"
+#include "records/wettbewerb.h"
+#include "records/option.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
 constexpr int KALENDER_SLOTS = 128;
 constexpr int KALENDER_SAISONTAGE = 366;  // season days 0..365

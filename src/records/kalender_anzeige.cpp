@@ -1,4 +1,4 @@
-#include "league/kalender_anzeige.h"
+#include "records/kalender_anzeige.h"
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -7,11 +7,11 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/statistik_daten.h"
-#include "model/manager.h"
+#include "records/statistik_daten.h"
+#include "records/manager.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "season/kalender_bilder.h"
+#include "records/kalender_bilder.h"
 
 #include <algorithm>
 

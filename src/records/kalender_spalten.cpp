@@ -1,8 +1,8 @@
-#include "league/kalender_spalten.h"
+#include "records/kalender_spalten.h"
 
 #include <algorithm>
 
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

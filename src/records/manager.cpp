@@ -1,20 +1,20 @@
-#include "model/manager.h"
+#include "records/manager.h"
 
 #include <cstdarg>
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/satz_puffer.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/satz_puffer.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/disk.h"

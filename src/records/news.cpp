@@ -1,4 +1,4 @@
-#include "economy/news.h"
+#include "records/news.h"
 
 #include <climits>
 #include <cstdarg>
@@ -15,14 +15,14 @@
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_zeichnen.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/personal.h"
+#include "records/personal.h"
 
 #include <cstring>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "model/satz_puffer.h"
+#include "records/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/read_config.h"

@@ -1,4 +1,4 @@
-#include "season/spiele.h"
+#include "records/spiele.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/cp1252.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
@@ -19,10 +19,10 @@
 #include "platform/liste.h"
 #include "platform/speicher_allokator.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "season/spiele_tabelle.h"
+#include "records/spiele_tabelle.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

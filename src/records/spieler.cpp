@@ -1,4 +1,4 @@
-#include "model/spieler.h"
+#include "records/spieler.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "host/cp1252.h"
-#include "model/satz_puffer.h"
-#include "model/team.h"
+#include "records/satz_puffer.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/speicher.h"

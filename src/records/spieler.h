@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 
 struct Disk_Datei;
 

@@ -1,9 +1,9 @@
-#include "model/spieler_raum.h"
+#include "records/spieler_raum.h"
 
 #include <algorithm>
 
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
 

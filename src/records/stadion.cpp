@@ -1,4 +1,4 @@
-#include "economy/stadion.h"
+#include "records/stadion.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "host/cp1252.h"
-#include "model/satz_puffer.h"
+#include "records/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

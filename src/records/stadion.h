@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Disk_Datei;
 

@@ -1,11 +1,11 @@
-#include "league/statistik.h"
+#include "records/statistik.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "host/cp1252.h"
-#include "model/satz_puffer.h"
+#include "records/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
@@ -13,11 +13,11 @@
 #include "platform/liste.h"
 #include "platform/speicher.h"
 #include "platform/datei_packer.h"
-#include "model/teamspieler.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
+#include "records/teamspieler.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

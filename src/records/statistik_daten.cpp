@@ -1,18 +1,18 @@
-#include "league/statistik_daten.h"
+#include "records/statistik_daten.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
-#include "model/spieler.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/spieler.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_spielplan.h"
 
 namespace {
 

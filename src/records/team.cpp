@@ -1,17 +1,17 @@
-#include "model/team.h"
+#include "records/team.h"
 
 #include <cstring>
 
-#include "economy/stadion.h"
-#include "model/manager.h"
-#include "model/satz_puffer.h"
-#include "model/spieler.h"
+#include "records/stadion.h"
+#include "records/manager.h"
+#include "records/satz_puffer.h"
+#include "records/spieler.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 #include "platform/liste.h"
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Disk_Datei;
 struct Manager_Daten;

@@ -1,4 +1,4 @@
-#include "model/team_config.h"
+#include "records/team_config.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +12,10 @@
 #include "graphics/fortschritt.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/ende.h"

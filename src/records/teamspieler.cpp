@@ -1,22 +1,22 @@
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/cp1252.h"
-#include "model/assi_anfrage.h"
-#include "model/manager.h"
-#include "model/satz_puffer.h"
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/assi_anfrage.h"
+#include "records/manager.h"
+#include "records/satz_puffer.h"
+#include "records/spieler.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 
 struct Disk_Datei;
 

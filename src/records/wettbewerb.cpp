@@ -1,4 +1,4 @@
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "host/cp1252.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
-#include "season/spiele.h"
-#include "season/wettbewerb_abfragen.h"
-#include "season/wettbewerb_config.h"
-#include "season/wettbewerb_modify.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/spiele.h"
+#include "records/wettbewerb_abfragen.h"
+#include "records/wettbewerb_config.h"
+#include "records/wettbewerb_modify.h"
+#include "records/wettbewerb_spielplan.h"
 
 static_assert(offsetof(Wettbewerb_Daten, Los_Reihenfolge) == 56);
 static_assert(offsetof(Wettbewerb_Daten, Paarungen) == 566);

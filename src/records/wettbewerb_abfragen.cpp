@@ -1,4 +1,4 @@
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,16 +9,16 @@
 
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
 #include "platform/liste.h"
 #include "platform/mathe.h"
-#include "season/spiele.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_config.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/spiele.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
+#include "records/wettbewerb_spielplan.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "season/wettbewerb_config.h"
+#include "records/wettbewerb_config.h"
 
 #include <strings.h>
 
@@ -10,14 +10,14 @@
 
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
 #include "platform/read_config.h"
 #include "platform/requester.h"
 #include "platform/temp.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_spielplan.h"
 
 // clang-format off
 const char* const Wettbewerb_Befehl_Namen[WETTBEWERB_BEFEHLE] = {

@@ -1,4 +1,4 @@
-#include "season/wettbewerb_modify.h"
+#include "records/wettbewerb_modify.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
@@ -19,9 +19,9 @@
 #include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_config.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "season/wettbewerb_spielplan.h"
+#include "records/wettbewerb_spielplan.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/ende.h"
 #include "platform/requester.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
-#include "squad/option.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
+#include "records/option.h"
 
 namespace {
 

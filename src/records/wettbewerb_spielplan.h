@@ -9,7 +9,7 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Wettbewerb_Daten;
 

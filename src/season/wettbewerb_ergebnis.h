@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include "model/haken.h"
+#include "records/haken.h"
 
 struct Spiele_Tabelle;
 struct Wettbewerb_Daten;

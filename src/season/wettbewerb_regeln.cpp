@@ -5,8 +5,8 @@
 
 #include "platform/mathe.h"
 #include "platform/zufall.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
 
 namespace {

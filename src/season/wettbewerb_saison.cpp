@@ -4,24 +4,24 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/news.h"
+#include "records/news.h"
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/spieler.h"
+#include "records/team.h"
 #include "model/team_saison.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/requester.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/wettbewerb_spielplan.h"
 
 namespace {
 

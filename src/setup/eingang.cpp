@@ -25,9 +25,9 @@
 #include "menu/menue_requester.h"
 #include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/anzeige.h"
 #include "platform/disk.h"
@@ -35,8 +35,8 @@
 #include "platform/requester.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "screens/kit/bild_wappen.h"
 #include "screens/kit/icon_tabelle.h"
 #include "setup/eingang_editor.h"
@@ -44,7 +44,7 @@
 #include "screens/kit/manager_kopf.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "squad/liga_verein.h"
-#include "squad/option.h"
+#include "records/option.h"
 
 namespace {
 

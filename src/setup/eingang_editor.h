@@ -5,7 +5,7 @@
 // relegation of neighbouring levels fit together; the save dialog that stores
 // an edited kind as a numbered configuration set; and leaving the editor,
 // which asks first when something is not saved. The edits go to the edited
-// copy of the competition table (season/wettbewerb_modify.h).
+// copy of the competition table (records/wettbewerb_modify.h).
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,9 @@
 #include "host/cp1252.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
-#include "model/team.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_modify.h"
+#include "records/team.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_modify.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "economy/stadion_zuschauer.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "setup/eingang.h"
 
 namespace {

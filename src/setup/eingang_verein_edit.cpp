@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -17,9 +17,9 @@
 #include "host/host.h"
 #include "host/input.h"
 #include "menu/menue.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/wert_zugriff.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/disk.h"

@@ -7,19 +7,19 @@
 #include <functional>
 #include <set>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/richter.h"
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
 #include "match/spielfeld_ereignis.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_erzeugen.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "model/team_liga.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

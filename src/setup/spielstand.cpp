@@ -15,7 +15,7 @@
 #include "host/host.h"
 #include "menu/menue.h"
 #include "model/spieler_config.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "model/team_saison.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
@@ -26,8 +26,8 @@
 #include "platform/registry.h"
 #include "platform/requester.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
 #include "setup/eingang.h"
 
 bool Disk_Meldungen_Auf_Stderr = true;

@@ -1,5 +1,5 @@
 // The one place where the hooks of every layer (platform/haken.h,
-// graphics/haken.h, menu/haken.h, model/haken.h, match/haken.h) are pointed at
+// graphics/haken.h, menu/haken.h, records/haken.h, match/haken.h) are pointed at
 // the modules above them. A hook left alone keeps its default: the answer of a
 // game without that module.
 #pragma once

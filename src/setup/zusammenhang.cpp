@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "menu/menue.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
 #include "platform/liste.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "setup/zeit.h"
 
 namespace {

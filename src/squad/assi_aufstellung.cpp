@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/spieler_raum.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/spieler_raum.h"
+#include "records/team.h"
 #include "model/team_aufstellung.h"
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "model/assi_anfrage.h"
+#include "records/assi_anfrage.h"
 
 // The coarse pitch in the team record (Team_Zeiger 190): 5 rows of 9 cells, the
 // goalkeepers' total and the mean of the non-empty cells, 16-bit values.

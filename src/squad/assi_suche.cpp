@@ -6,16 +6,16 @@
 #include <iterator>
 #include <vector>
 
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/spieler.h"
+#include "records/team.h"
 #include "model/team_liga.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
 #include "squad/assis.h"
-#include "squad/option.h"
+#include "records/option.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "model/haken.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
+#include "records/haken.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "economy/richter.h"
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
-#include "model/spieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
 #include "model/spieler_verletzung.h"
 #include "model/team_liga.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
 #include "platform/zufall.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 
 struct Disk_Datei;
 

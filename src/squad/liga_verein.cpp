@@ -5,9 +5,9 @@
 
 #include "host/cp1252.h"
 #include "menu/menue_kontextmenue.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/wettbewerb.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/spieler_raum.h"
+#include "records/spieler_raum.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "economy/richter.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "economy/richter.h"
-#include "model/haken.h"
-#include "model/manager.h"
+#include "records/haken.h"
+#include "records/manager.h"
 #include "platform/haken.h"
 #include "squad/assis.h"
 #include "heute.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 

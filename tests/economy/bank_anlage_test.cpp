@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "economy/bank_boerse.h"
-#include "economy/bank_intern.h"
+#include "records/bank_intern.h"
 #include "economy/bank_steuern.h"
 #include "heute.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "sektion.h"

@@ -1,4 +1,4 @@
-#include "economy/bank.h"
+#include "records/bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sets the game's date for the economy tests.
 #pragma once
 
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace testhilfe {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/highscore.h"
-#include "economy/news.h"
+#include "records/news.h"
 #include "economy/richter.h"
 #include "economy/trainingslager.h"
 #include "heute.h"
 #include "sektion.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/temp.h"

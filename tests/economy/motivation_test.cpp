@@ -7,12 +7,12 @@
 #include "host/host.h"
 #include "menu/menue.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/team.h"
 #include "model/team_saison.h"
-#include "model/team_staerke.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team_staerke.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/temp.h"
 
 namespace {

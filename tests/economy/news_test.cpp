@@ -1,4 +1,4 @@
-#include "economy/news.h"
+#include "records/news.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "sektion.h"
 #include "host/host.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/disk.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"

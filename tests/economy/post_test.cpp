@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/bank_kredit.h"
-#include "economy/news.h"
+#include "records/news.h"
 #include "heute.h"
 #include "host/host.h"
 #include "menu/menue.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 

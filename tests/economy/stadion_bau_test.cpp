@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/news.h"
+#include "records/stadion.h"
 #include "heute.h"
 #include "host/cp1252.h"
 #include "model/kleine_welt.h"
 #include "menu/menue_requester.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "support/umgebung.h"

@@ -3,7 +3,7 @@
 // demand, the attendance capped by the stands with gate and snack money in
 // their categories, estimates that change nothing, and the season-ticket
 // instalments.
-#include "economy/stadion.h"
+#include "records/stadion.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/stadion_zuschauer.h"
 #include "heute.h"
 #include "model/kleine_welt.h"
 #include "platform/disk.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "host/cp1252.h"
 #include "karriere_welt.h"
-#include "model/team.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/team.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "match/spieltag.h"
 #include "menu/menue.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/spielstand.h"
 #include "setup/zeit.h"
 #include "support/programm.h"

@@ -3,8 +3,8 @@
 // long one from Thursday; with it they are 104 single days inside the season.
 #include <gtest/gtest.h>
 
-#include "league/kalender_spalten.h"
-#include "season/kalender.h"
+#include "records/kalender_spalten.h"
+#include "records/kalender.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "league/statistik.h"
-#include "model/spieler.h"
+#include "records/statistik.h"
+#include "records/spieler.h"
 #include "model/spieler_config.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/team.h"
+#include "records/team_config.h"
 #include "platform/datei_packer.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "support/demo_welt.h"
 #include "support/umgebung.h"
 

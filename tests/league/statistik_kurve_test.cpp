@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "league/statistik_daten.h"
+#include "records/statistik_daten.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "league/statistik.h"
+#include "records/statistik.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "menu/menue.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
-#include "season/kalender.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
+#include "records/kalender.h"
 #include "match/spieltag.h"
 #include "setup/zeit.h"
 #include "squad/assi_aufstellung.h"

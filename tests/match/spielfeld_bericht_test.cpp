@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "host/cp1252.h"
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld_noten.h"
 #include "menu/menue.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
 #include "platform/registry.h"
 #include "season/spiele_statistik.h"
 #include "spielwelt.h"

@@ -10,10 +10,10 @@
 
 #include "match/spielansicht.h"
 #include "match/spielszene_ereignisse.h"
-#include "model/spieler.h"
-#include "model/team.h"
+#include "records/spieler.h"
+#include "records/team.h"
 
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_noten.h"
 #include "platform/zufall.h"

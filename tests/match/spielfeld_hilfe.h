@@ -12,7 +12,7 @@
 #include "match/spielfeld.h"
 #include "model/konfig_ordner.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "match/spieltag.h"
 
 namespace spielfeld_hilfe {

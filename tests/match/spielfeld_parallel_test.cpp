@@ -13,16 +13,16 @@
 
 #include "demo_spiel.h"
 #include "host/host.h"
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_schleife.h"
-#include "model/spieler.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
-#include "season/spiele.h"
+#include "records/spieler.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
+#include "records/spiele.h"
 #include "season/spiele_statistik.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "demo_spiel.h"
 #include "match/spielfeld_bericht.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "spielfeld_hilfe.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_standard.h"
-#include "model/spieler.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/zufall.h"
 #include "spielwelt.h"
 

@@ -13,9 +13,9 @@
 
 #include "match/spielfeld_schleife.h"
 #include "model/konfig_ordner.h"
-#include "model/personal.h"
+#include "records/personal.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "match/spieltag.h"
 #include "platform/disk.h"
 #include "setup/zeit.h"

@@ -11,7 +11,7 @@
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_standard_verhalten.h"
-#include "league/statistik.h"
+#include "records/statistik.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_verhalten.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "match/spielfeld.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "spielwelt.h"
 
 namespace {

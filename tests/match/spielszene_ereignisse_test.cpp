@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "match/spielfeld_ereignis.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/skript.h"
-#include "league/kalender_anzeige.h"
+#include "records/kalender_anzeige.h"
 #include "menu/hotspot.h"
 #include "menu/animation.h"
 #include "menu/menue.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/host.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 

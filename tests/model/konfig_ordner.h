@@ -8,10 +8,10 @@
 #include <string>
 
 #include "host/host.h"
-#include "model/personal.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/personal.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "support/umgebung.h"

@@ -1,4 +1,4 @@
-#include "model/manager.h"
+#include "records/manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <cstring>
 #include <string>
 
-#include "economy/bank.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/haken.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/haken.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/disk.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"

@@ -1,4 +1,4 @@
-#include "model/personal.h"
+#include "records/personal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "kleine_welt.h"
-#include "model/manager.h"
-#include "season/kalender.h"
+#include "records/manager.h"
+#include "records/kalender.h"
 
 namespace {
 

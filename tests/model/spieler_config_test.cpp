@@ -9,9 +9,9 @@
 
 #include "host/cp1252.h"
 #include "konfig_ordner.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/spieler_bewertung.h"
 #include "model/spieler_config.h"
 #include "model/team_transfer.h"
-#include "model/team_config.h"
-#include "model/team_staerke.h"
+#include "records/team_config.h"
+#include "records/team_staerke.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 

@@ -1,5 +1,5 @@
 // A player's zone on the line-up grid moves with him and always holds his place.
-#include "model/spieler_raum.h"
+#include "records/spieler_raum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/spieler.h"
+#include "records/spieler.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/news.h"
+#include "records/news.h"
 #include "kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/registry.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "support/umgebung.h"
 
 namespace welt {

@@ -1,4 +1,4 @@
-#include "model/team_config.h"
+#include "records/team_config.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "konfig_ordner.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/wettbewerb.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/cp1252.h"
 #include "model/spieler_verletzung.h"
-#include "model/team_staerke.h"
+#include "records/team_staerke.h"
 #include "model/teamspieler_jugend.h"
 #include "spieler_welt.h"
 #include "squad/assi_aufstellung.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/cp1252.h"
 #include "platform/le_bytes.h"
 #include "spieler_welt.h"

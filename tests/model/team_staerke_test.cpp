@@ -1,12 +1,12 @@
 // A club's strengths by part of the pitch and in all, and its playing strength.
-#include "model/team_staerke.h"
+#include "records/team_staerke.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "kleine_welt.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/team.h"
+#include "records/team.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "kleine_welt.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/news.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/spieler_routinen.h"
 #include "model/team_saison.h"
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 #include "season/demo_saison.h"
 #include "squad/assis.h"
 

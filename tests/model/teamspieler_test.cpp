@@ -1,4 +1,4 @@
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/cp1252.h"
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "spieler_welt.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "kleine_welt.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 
 namespace {
 

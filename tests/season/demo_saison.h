@@ -8,14 +8,14 @@
 #include <string>
 
 #include "host/host.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_config.h"
-#include "model/team.h"
-#include "model/team_config.h"
+#include "records/team.h"
+#include "records/team_config.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "support/demo_welt.h"
 #include "support/umgebung.h"
 

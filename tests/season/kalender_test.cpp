@@ -1,5 +1,5 @@
 // The game date, its texts, the match-day calendar and its planner.
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "economy/news.h"
+#include "records/news.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
-#include "model/manager.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/team.h"
 #include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "match/kalender_routinen.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "setup/zeit.h"
 #include "support/umgebung.h"
 

@@ -12,17 +12,17 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher_allokator.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
+#include "records/spiele.h"
 #include "season/spiele_statistik.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/kleine_welt.h"
-#include "season/spiele.h"
-#include "season/spiele_tabelle.h"
+#include "records/spiele.h"
+#include "records/spiele_tabelle.h"
 
 namespace {
 

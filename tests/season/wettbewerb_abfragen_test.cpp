@@ -1,7 +1,7 @@
 // What screens, the economy and the match day ask of the competitions: league
 // trees and levels, match-day names and stages, rounds reached, table places
 // and their colours, bonus flags and the matches of a match day.
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "graphics/bitmap.h"
 #include "host/host.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/spiele_tabelle.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/spiele_tabelle.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "wettbewerb_bau.h"
 

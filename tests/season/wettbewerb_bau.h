@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 
 namespace bau {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "wettbewerb_bau.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The editor's session on the competition configuration: edits of the table
 // and the file written back.
-#include "season/wettbewerb_modify.h"
+#include "records/wettbewerb_modify.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
-#include "season/wettbewerb_config.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
+#include "records/wettbewerb_config.h"
 #include "support/umgebung.h"
 
 namespace {

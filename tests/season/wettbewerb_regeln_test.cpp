@@ -8,11 +8,11 @@
 
 #include "host/host.h"
 #include "match/spielfeld.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "match/wettbewerb_haltung.h"
 #include "wettbewerb_bau.h"
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/ende.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_spielplan.h"
 
 namespace {
 

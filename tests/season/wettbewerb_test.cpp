@@ -7,16 +7,16 @@
 #include <string>
 
 #include "host/host.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/disk.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_config.h"
-#include "season/wettbewerb_spielplan.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
+#include "records/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
 
 namespace {

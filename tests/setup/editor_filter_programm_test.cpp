@@ -18,7 +18,7 @@
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "screens/kit/eingang_farben.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"

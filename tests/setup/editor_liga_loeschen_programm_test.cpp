@@ -14,7 +14,7 @@
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
 #include "setup/eingang_vereine.h"

@@ -16,7 +16,7 @@
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"

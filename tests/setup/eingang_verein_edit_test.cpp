@@ -13,9 +13,9 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/pic.h"
 #include "model/konfig_ordner.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/wert_zugriff.h"
 #include "setup/convert.h"
 #include "support/umgebung.h"
 

@@ -20,7 +20,7 @@
 #include "menu/menue.h"
 #include "platform/registry.h"
 #include "screens/matchview/wettbewerb_screen.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/host.h"
-#include "model/personal.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/wert_zugriff.h"
+#include "records/personal.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/wert_zugriff.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
 

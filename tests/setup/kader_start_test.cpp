@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/registry.h"
 #include "support/programm.h"
 #include "support/umgebung.h"

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "model/manager.h"
-#include "economy/bank.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/bank.h"
+#include "records/team.h"
 #include "model/team_routinen.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb_abfragen.h"
 #include "squad/assis.h"
 #include "support/programm.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/host.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "setup/saison.h"
 #include "support/programm.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "menu/menue.h"
 #include "setup/start.h"
 

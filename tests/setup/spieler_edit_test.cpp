@@ -13,9 +13,9 @@
 #include "graphics/pic.h"
 #include "graphics/spieler_gesicht.h"
 #include "model/konfig_ordner.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_config.h"
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 #include "support/umgebung.h"
 
 namespace {

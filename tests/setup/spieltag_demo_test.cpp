@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "season/kalender.h"
-#include "season/spiele.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "host/host.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/disk.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "support/programm.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "support/programm.h"
 
 namespace {

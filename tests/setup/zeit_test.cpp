@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
@@ -21,13 +21,13 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
 #include "platform/timer.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "setup/start.h"
 #include "support/programm.h"
 #include "support/umgebung.h"

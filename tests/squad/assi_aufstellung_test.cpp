@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kleine_liga.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "model/team_aufstellung.h"
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen_formation.h"

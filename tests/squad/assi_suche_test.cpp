@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "kleine_liga.h"
 #include "model/team_liga.h"
 #include "squad/assis.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "economy/bank.h"
-#include "economy/news.h"
+#include "records/bank.h"
+#include "records/news.h"
 #include "kleine_liga.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace liga {
 

@@ -1,4 +1,4 @@
-#include "squad/option.h"
+#include "records/option.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/liga_weg.h"
 
 #include "menu/menue.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

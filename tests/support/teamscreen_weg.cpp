@@ -15,9 +15,9 @@
 #include "match/spielszene_ressourcen.h"
 #include "screens/matchview/teamscreen.h"
 #include "menu/hotspot.h"
-#include "model/spieler.h"
-#include "model/wert_zugriff.h"
-#include "season/kalender.h"
+#include "records/spieler.h"
+#include "records/wert_zugriff.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "screens/economy/stadion_screen.h"
 #include "graphics/resfile.h"
 #include "menue_bild.h"

@@ -9,9 +9,9 @@
 
 #include "demo_liga.h"
 #include "demogen.h"
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "host/cp1252.h"
-#include "model/team_config.h"
+#include "records/team_config.h"
 #include "platform/read_config.h"
 #include "platform/zufall.h"
 

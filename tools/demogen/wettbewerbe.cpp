@@ -16,8 +16,8 @@
 #include "demogen.h"
 #include "host/cp1252.h"
 #include "platform/read_config.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_config.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
 
 namespace {
 

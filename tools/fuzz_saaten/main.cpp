@@ -22,13 +22,13 @@
 #include <string>
 
 #include "economy/highscore.h"
-#include "model/manager.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/team.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/zufall.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "setup/saison.h"
 #include "setup/start.h"
 

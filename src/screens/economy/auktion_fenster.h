@@ -27,7 +27,7 @@ constexpr int32_t AUKTION_ZEILEN_Y = 318;  // the first bidder row
 constexpr int32_t AUKTION_ZEILEN_ABSTAND = 21;
 
 // The window's parts as the auction's hooks call them (Auktion_Fenster,
-// model/haken.h; start-up sets them): opening it over the current page (false
+// records/haken.h; start-up sets them): opening it over the current page (false
 // when its pictures are missing), closing it and putting the page back, the
 // player's panel, the bars and bidder rows, the player's input and the clock.
 bool Auktion_Fenster_Oeffnen(int32_t spnr, bool ueber_balken);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/motivation.h"
 #include "economy/trainingslager.h"
 #include "graphics/bitmap_blit.h"
@@ -14,7 +14,7 @@
 #include "screens/league/kalender_screen.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
@@ -25,8 +25,8 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb_abfragen.h"
 #include "graphics/haken.h"
 
 using namespace seiten;

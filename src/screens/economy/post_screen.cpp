@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/news.h"
+#include "records/news.h"
 #include "economy/post.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
@@ -18,7 +18,7 @@
 #include "menu/menue_zeichnen.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 using namespace seiten;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 
 struct Menue_Icon;
 struct Stadion_Block;

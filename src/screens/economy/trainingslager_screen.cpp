@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
 #include "screens/league/kalender_screen.h"
@@ -13,8 +13,8 @@
 #include "model/spieler_training.h"
 #include "platform/maus.h"
 #include "platform/timer.h"
-#include "season/kalender.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb_abfragen.h"
 #include "screens/kit/geld_text.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"

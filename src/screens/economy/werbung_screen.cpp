@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/werbung.h"
 #include "graphics/text_kuerzen.h"
 #include "screens/economy/wirtschaft_screens.h"
@@ -15,8 +15,8 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 #include "screens/kit/geld_text.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/bank_anlage.h"
 #include "economy/bank_boerse.h"
 #include "economy/bank_kredit.h"
@@ -25,7 +25,7 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 using namespace seiten;
 

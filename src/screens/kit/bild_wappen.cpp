@@ -6,8 +6,8 @@
 #include "graphics/pic.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

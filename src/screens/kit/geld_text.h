@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 
 namespace seiten {
 

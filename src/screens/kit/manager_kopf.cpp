@@ -8,9 +8,9 @@
 #include "graphics/grafik_bild.h"
 #include "graphics/pic.h"
 #include "graphics/resfile.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/temp.h"
 
 namespace seiten {

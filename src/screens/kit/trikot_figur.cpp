@@ -9,9 +9,9 @@
 #include "graphics/sprite.h"
 #include "match/spielszene_ressourcen.h"
 #include "match/trikot_farben.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/speicher.h"
 
 namespace {

@@ -22,16 +22,16 @@
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "graphics/resfile.h"
 #include "platform/temp.h"
-#include "season/spiele.h"
-#include "season/spiele_tabelle.h"
+#include "records/spiele.h"
+#include "records/spiele_tabelle.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 using namespace ligen_tabelle;
 

@@ -8,11 +8,11 @@
 #include "host/cp1252.h"
 #include "screens/league/praesentation_bild.h"
 #include "match/eingabe_warten.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

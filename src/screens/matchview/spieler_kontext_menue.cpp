@@ -9,10 +9,10 @@
 #include "screens/matchview/teamscreen_feld.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/spielszene_panels.h"
 #include "match/stadion_sound.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "screens/matchview/teamscreen_bank.h"
 #include "screens/matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
-#include "model/spieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/wert_zugriff.h"
 #include "screens/kit/szene_farben.h"
 
 namespace {

@@ -22,10 +22,10 @@
 #include "screens/matchview/teamscreen_bank.h"
 #include "screens/matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 
 namespace {

@@ -23,10 +23,10 @@
 #include "screens/matchview/teamscreen_feld.h"
 #include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/spiele.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/spiele.h"
 
 namespace {
 

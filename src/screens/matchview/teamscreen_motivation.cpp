@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -19,7 +19,7 @@
 #include "menu/hotspot.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 #include "screens/kit/szene_farben.h"
 
 Aufstellung_Kurve_Zustand Aufstellung_Kurve;

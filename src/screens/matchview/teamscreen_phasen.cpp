@@ -20,9 +20,9 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "match/spielfeld.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
-#include "model/team.h"
-#include "season/spiele.h"
+#include "records/team.h"
+#include "records/spiele.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 
 namespace {
 

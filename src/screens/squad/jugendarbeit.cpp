@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -13,13 +13,13 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_training.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
 #include "model/teamspieler_jugend.h"
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "squad/assis.h"

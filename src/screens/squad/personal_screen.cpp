@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -20,12 +20,12 @@
 #include "menu/menue_requester.h"
 #include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
-#include "model/assi_anfrage.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/assi_anfrage.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/wettbewerb_abfragen.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"

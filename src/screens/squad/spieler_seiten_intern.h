@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "menu/menue.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/temp.h"
 #include "screens/kit/seiten_zeichnen.h"
 

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -13,11 +13,11 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_verletzung.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -15,13 +15,13 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"

@@ -18,21 +18,21 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "economy/richter.h"
 #include "host/audio.h"
 #include "host/skript.h"
 #include "menu/menue.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/sound.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

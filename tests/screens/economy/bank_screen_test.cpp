@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/heute.h"
 #include "screens/economy/wirtschaft_screens.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 
 namespace {
 

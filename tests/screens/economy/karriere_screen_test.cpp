@@ -16,10 +16,10 @@
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
-#include "model/team.h"
+#include "records/team.h"
 #include "platform/le_bytes.h"
 #include "platform/temp.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 

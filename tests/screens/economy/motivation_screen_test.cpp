@@ -8,7 +8,7 @@
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
 #include "economy/karriere_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 
 namespace {
 

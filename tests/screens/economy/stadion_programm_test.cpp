@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/stadion.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
-#include "economy/stadion.h"
+#include "records/bank.h"
+#include "records/news.h"
+#include "records/stadion.h"
 #include "economy/stadion_bau.h"
 #include "economy/heute.h"
 #include "host/cp1252.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/temp.h"

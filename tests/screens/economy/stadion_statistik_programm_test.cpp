@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 #include "economy/stadion_bau.h"
 #include "screens/economy/stadion_screen.h"
 #include "economy/stadion_zuschauer.h"
@@ -26,12 +26,12 @@
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
-#include "model/manager.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/manager.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "screens/league/praesentation.h"
 #include "screens/league/praesentation_bild.h"
 #include "screens/squad/sonstige_screens.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/stadion.h"
+#include "records/stadion.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "platform/timer.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "support/programm.h"
 
 namespace {

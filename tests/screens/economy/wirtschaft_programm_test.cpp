@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/bank_anlage.h"
 #include "economy/finanzen.h"
 #include "economy/motivation.h"
 #include "screens/economy/motivation_screen.h"
-#include "economy/news.h"
+#include "records/news.h"
 #include "economy/post.h"
 #include "screens/economy/post_screen.h"
 #include "economy/trainingslager.h"
@@ -31,10 +31,10 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "model/manager.h"
-#include "model/team.h"
+#include "records/manager.h"
+#include "records/team.h"
 #include "model/team_saison.h"
-#include "model/wert_zugriff.h"
+#include "records/wert_zugriff.h"
 #include "graphics/bitmap.h"
 #include "graphics/haken.h"
 #include "graphics/screen.h"

@@ -10,8 +10,8 @@
 #include "graphics/pic.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 

@@ -10,9 +10,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "match/trikot_farben.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "support/umgebung.h"
 
 namespace {

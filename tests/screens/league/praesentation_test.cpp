@@ -9,16 +9,16 @@
 #include <string>
 
 #include "screens/league/saison_ende.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_config.h"
-#include "model/team.h"
-#include "model/team_config.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/team_config.h"
+#include "records/wert_zugriff.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/wettbewerb.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/kalender.h"
+#include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "support/umgebung.h"
 #include "league/demo_wettbewerbe.h"
 

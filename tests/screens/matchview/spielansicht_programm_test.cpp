@@ -33,10 +33,10 @@
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
 #include "match/spieltag.h"
-#include "season/wettbewerb.h"
+#include "records/wettbewerb.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 

@@ -9,7 +9,7 @@
 #include "screens/matchview/spieler_kontext_menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/kleine_welt.h"
-#include "model/manager.h"
+#include "records/manager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "match/spielansicht.h"
 #include "screens/matchview/spielszene.h"
 #include "model/kleine_welt.h"
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_phasen.h"
 #include "menu/menue.h"
-#include "model/manager.h"
+#include "records/manager.h"
 
 namespace {
 

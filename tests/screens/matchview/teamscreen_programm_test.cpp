@@ -21,7 +21,7 @@
 #include "screens/matchview/teamscreen_feld.h"
 #include "menu/hotspot.h"
 #include "menu/menue.h"
-#include "season/kalender.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 #include "support/teamscreen_weg.h"

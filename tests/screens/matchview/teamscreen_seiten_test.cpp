@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "platform/fenster.h"
@@ -32,8 +32,8 @@
 #include "screens/matchview/teamscreen_liste.h"
 #include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
-#include "model/manager.h"
-#include "season/wettbewerb_abfragen.h"
+#include "records/manager.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

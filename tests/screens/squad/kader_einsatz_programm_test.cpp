@@ -14,12 +14,12 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "squad/assis.h"
-#include "squad/option.h"
+#include "records/option.h"
 #include "support/programm.h"
 
 namespace {

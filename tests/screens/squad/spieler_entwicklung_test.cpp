@@ -8,10 +8,10 @@
 
 #include "graphics/bitmap.h"
 #include "squad/kleine_liga.h"
-#include "model/manager.h"
-#include "model/spieler.h"
-#include "model/team.h"
-#include "model/wert_zugriff.h"
+#include "records/manager.h"
+#include "records/spieler.h"
+#include "records/team.h"
+#include "records/wert_zugriff.h"
 #include "platform/le_bytes.h"
 #include "screens/squad/training_screen.h"
 

@@ -6,9 +6,9 @@
 
 #include "economy/richter.h"
 #include "host/cp1252.h"
-#include "league/statistik.h"
-#include "model/spieler.h"
-#include "model/teamspieler.h"
+#include "records/statistik.h"
+#include "records/spieler.h"
+#include "records/teamspieler.h"
 #include "squad/kleine_liga.h"
 #include "screens/squad/spieler_hilfetext.h"
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "platform/temp.h"
 #include "screens/squad/spieler_einsetzen_liste.h"
 #include "squad/kleine_liga.h"
-#include "squad/option.h"
+#include "records/option.h"
 
 namespace {
 

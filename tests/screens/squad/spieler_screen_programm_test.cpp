@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
+#include "records/bank.h"
 #include "economy/richter.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
@@ -28,13 +28,13 @@
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
-#include "model/manager.h"
-#include "model/spieler.h"
+#include "records/manager.h"
+#include "records/spieler.h"
 #include "model/spieler_bewertung.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
-#include "season/kalender.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
+#include "records/kalender.h"
 #include "setup/zeit.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/kit/seiten_zeichnen.h"

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model/spieler.h"
+#include "records/spieler.h"
 #include "model/spieler_statistik.h"
 #include "model/team_statistik.h"
-#include "model/team.h"
-#include "model/teamspieler.h"
-#include "model/wert_zugriff.h"
+#include "records/team.h"
+#include "records/teamspieler.h"
+#include "records/wert_zugriff.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
-#include "season/spiele.h"
-#include "season/wettbewerb.h"
+#include "records/kalender.h"
+#include "records/spiele.h"
+#include "records/wettbewerb.h"
 #include "season/wettbewerb_bau.h"
 
 namespace {

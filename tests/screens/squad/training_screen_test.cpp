@@ -11,10 +11,10 @@
 #include <string>
 
 #include "host/cp1252.h"
-#include "model/manager.h"
+#include "records/manager.h"
 #include "model/spieler_training.h"
 #include "model/spieler_welt.h"
-#include "model/teamspieler.h"
+#include "records/teamspieler.h"
 #include "menu/menue_requester.h"
 #include "platform/haken.h"
 #include "platform/temp.h"
