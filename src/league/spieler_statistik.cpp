@@ -1,4 +1,4 @@
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "model/team_statistik.h"
+#include "league/team_statistik.h"
 
 #include <algorithm>
 #include <cstddef>

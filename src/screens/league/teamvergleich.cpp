@@ -24,7 +24,7 @@
 #include "records/spieler.h"
 #include "model/spieler_staerke.h"
 #include "records/team.h"
-#include "model/team_statistik.h"
+#include "league/team_statistik.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
 #include "platform/debug.h"

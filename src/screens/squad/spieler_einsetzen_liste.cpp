@@ -14,7 +14,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "records/manager.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 #include "records/team.h"
 #include "records/team_staerke.h"
 #include "records/teamspieler.h"

@@ -10,7 +10,7 @@
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 #include "model/spieler_verletzung.h"
 #include "records/team.h"
 #include "records/teamspieler.h"

@@ -24,7 +24,7 @@
 #include "menu/menue_zeichnen.h"
 #include "records/manager.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_training.h"
 #include "model/spieler_verletzung.h"

@@ -14,7 +14,7 @@
 #include "menu/menue_zeichnen.h"
 #include "records/manager.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

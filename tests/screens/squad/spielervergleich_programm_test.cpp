@@ -19,7 +19,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "records/manager.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
+#include "league/spieler_statistik.h"
 #include "records/team.h"
 #include "records/wert_zugriff.h"
 #include "records/wettbewerb.h"

@@ -13,8 +13,8 @@
 
 #include "host/host.h"
 #include "records/spieler.h"
-#include "model/spieler_statistik.h"
-#include "model/team_statistik.h"
+#include "league/spieler_statistik.h"
+#include "league/team_statistik.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
