@@ -2,10 +2,10 @@
 # Checks that the includes of the sources run one way through the layers:
 #  - an engine layer (host < platform < graphics < menu) includes only its own
 #    headers and those of the layers below it, never a game subsystem's;
-#  - the game's modules stand in layers above the engine (records < rules <
+#  - the game's folders stand in layers above the engine (records < rules <
 #    course of the game < screens < start-up), and a module includes only its
-#    own layer's headers and those below (the table below says which module
-#    stands where; a call that must go up is a hook set at start-up);
+#    own layer's headers and those below (a call that must go up is a hook
+#    set at start-up);
 #  - no module of the game's logic, nor the game loop, sets the mouse
 #    pointer: that is the screens' business (the loop says what goes on
 #    through menu/menue_zeiger.h);
@@ -37,6 +37,7 @@ if [ "${1:-}" = "--selbsttest" ]; then
     "src/records/spieler.cpp|#include \"match/spieltag.h\"|the records layer includes \"match/spieltag.h\" from the course layer above it"
     "src/records/spieler.cpp|#include \"model/spieler_routinen.h\"|the records layer includes \"model/spieler_routinen.h\" from the rules layer above it"
     "src/squad/assi_taktik.cpp|#include \"setup/saison.h\"|the rules layer includes \"setup/saison.h\" from the start layer above it"
+    "src/squad/assi_taktik.cpp|#include \"model/team_routinen.h\"|the rules folder squad includes \"model/team_routinen.h\" from the rules folder model above it"
     "src/match/spielfeld_linien.cpp|#include \"screens/squad/spieler_einsetzen.h\"|the course layer includes \"screens/squad/spieler_einsetzen.h\" from the screens layer above it"
     "src/screens/kit/bild_wappen.cpp|#include \"setup/spielstand.h\"|the screens layer includes \"setup/spielstand.h\" from the start layer above it"
     "src/records/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
@@ -102,50 +103,72 @@ done
 # each only the include folders of its own layer and those below
 # (CMakeLists.txt), so most wrong includes do not even compile:
 #  records  the records of clubs, players, managers, staff, competitions and
-#           matches, the date, the bank's and the news store's records, and the
-#           plain queries over them (a team's strength, a table);
+#           matches, the date, the bank's and the news store's records, with
+#           their accessors, configuration readers and save blocks, and the
+#           plain queries over them (src/records);
 #  rules    the routines that change them: player, team and money routines, the
-#           assistants, the results of a competition and its rules;
+#           assistants, the results of a competition and its rules (src/model,
+#           season, economy, squad, league);
 #  course   the calendar's table of routines, the match day, the match engine
 #           and the match view's engine side (src/match);
 #  screens  screens a player works in, above the logic they show (src/screens);
 #  start    start-up, the set-up of a new game and the editor, saving and
 #           loading, the season driver and the game loop (src/setup).
-# Records and rules share the logic folders (model, season, economy, squad,
-# league); what folders cannot say is which of their modules are records: the
-# table below names them, every other logic module is a rule.
 schichten=(records rules course screens start)
 declare -A schicht_von=(
   [records]=records [model]=rules [season]=rules [economy]=rules [squad]=rules [league]=rules
   [match]=course [screens]=screens [setup]=start
 )
-module_setzen() {
-  local schicht=$1
-  shift
-  for m in "$@"; do schicht_von[$m]=$schicht; done
-}
-# The logic's hooks (model/haken) stand with the records that call them.
-module_setzen records records/haken records/team records/assi_anfrage records/spieler records/teamspieler records/manager records/personal \
-  records/satz_puffer records/wert_zugriff records/spieler_raum records/team_staerke
-module_setzen records records/kalender records/spiele records/spiele_tabelle records/wettbewerb records/wettbewerb_abfragen \
-  records/wettbewerb_config records/wettbewerb_modify records/wettbewerb_spielplan
-module_setzen records records/kalender_bilder
-# The bank's state (bank_intern) is shared by its records and the routines that change it.
-module_setzen records records/bank records/bank_intern records/news records/stadion records/option
-module_setzen records records/statistik records/statistik_daten records/kalender_anzeige records/kalender_spalten
 
 declare -A nummer_von=()
 for i in "${!schichten[@]}"; do nummer_von[${schichten[$i]}]=$i; done
-# Sets `schicht` to the layer of the module of file `$1` (folder/name.ext),
+
+# Within the rules the folders stand in one order too, from the bottom: the
+# assistants (squad) below the player and club routines (model) that call
+# them, below a competition's results and season (season), below money,
+# the arbiter, stadiums and careers (economy), below the statistics over all
+# of it (league). A rule includes rules of its own folder and those below.
+# The calls against that order, each with its reason (the module that calls,
+# the module it calls); a new one needs its row here and in
+# docs/architektur.md, or a hook.
+regel_ordner=(squad model season economy league)
+declare -A regel_rang=()
+for i in "${!regel_ordner[@]}"; do regel_rang[${regel_ordner[$i]}]=$i; done
+declare -A gegen_die_ordnung=(
+  # A new or removed player takes the arbiter's open offers for him along.
+  ["model/spieler_erzeugen economy/richter"]=1
+  # A player's day files and settles the offers for him (a contract's end).
+  ["model/spieler_routinen economy/richter"]=1
+  # ... and reads his match figures for his form and his moods.
+  ["model/spieler_routinen season/spiele_statistik"]=1
+  # Training counts the managers' career figures.
+  ["model/spieler_training economy/highscore"]=1
+  # A computer club's means count its sponsor's flat sum.
+  ["model/team_liga economy/werbung"]=1
+  # The club's week and month close its camps and its sponsor contracts.
+  ["model/team_routinen economy/trainingslager"]=1
+  ["model/team_routinen economy/werbung"]=1
+  # A competition's result moves the shares and the managers' careers.
+  ["season/wettbewerb_ergebnis economy/bank_boerse"]=1
+  ["season/wettbewerb_ergebnis economy/highscore"]=1
+  # The assistants line up, search and sell with the club's own figures
+  # (today's opponent, its means, its injured) and through the arbiter.
+  ["squad/assi_aufstellung model/team_aufstellung"]=1
+  ["squad/assi_suche model/team_liga"]=1
+  ["squad/assis model/spieler_verletzung"]=1
+  ["squad/assis model/team_liga"]=1
+  ["squad/assis economy/richter"]=1
+  ["squad/spieler_suche economy/richter"]=1
+)
+# Sets `schicht` to the layer of the folder of file `$1` (folder/name.ext),
 # empty when it is no game module. No subshells: the check runs often.
 modul_schicht() {
-  local modul=${1%.*}
-  schicht=${schicht_von[$modul]:-${schicht_von[${modul%%/*}]:-}}
+  schicht=${schicht_von[${1%%/*}]:-}
 }
 
 spiel_ordner=()
 for ordner in "${!schicht_von[@]}"; do
-  [[ $ordner != */* && -d "$wurzel/src/$ordner" ]] && spiel_ordner+=("$wurzel/src/$ordner")
+  [ -d "$wurzel/src/$ordner" ] && spiel_ordner+=("$wurzel/src/$ordner")
 done
 # One pass over every include of the game's folders: "path:folder/name".
 while IFS= read -r treffer; do
@@ -161,6 +184,14 @@ while IFS= read -r treffer; do
   fi
   modul_schicht "$inc"
   [ -n "$schicht" ] || continue
+  if [[ $von == rules && $schicht == rules ]]; then
+    unten=${datei%%/*}
+    oben=${inc%%/*}
+    [ "${regel_rang[$oben]}" -le "${regel_rang[$unten]}" ] && continue
+    [ -n "${gegen_die_ordnung["${datei%.*} ${inc%.*}"]:-}" ] && continue
+    melden "src/$datei" "the rules folder $unten includes \"$inc\" from the rules folder $oben above it"
+    continue
+  fi
   [ "${nummer_von[$schicht]}" -le "${nummer_von[$von]}" ] && continue
   melden "src/$datei" "the $von layer includes \"$inc\" from the $schicht layer above it"
 done < <(includes "${spiel_ordner[@]}")
