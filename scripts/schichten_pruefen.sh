@@ -188,13 +188,21 @@ while IFS= read -r treffer; do
     unten=${datei%%/*}
     oben=${inc%%/*}
     [ "${regel_rang[$oben]}" -le "${regel_rang[$unten]}" ] && continue
-    [ -n "${gegen_die_ordnung["${datei%.*} ${inc%.*}"]:-}" ] && continue
+    if [ -n "${gegen_die_ordnung["${datei%.*} ${inc%.*}"]:-}" ]; then
+      gegen_die_ordnung["${datei%.*} ${inc%.*}"]=2
+      continue
+    fi
     melden "src/$datei" "the rules folder $unten includes \"$inc\" from the rules folder $oben above it"
     continue
   fi
   [ "${nummer_von[$schicht]}" -le "${nummer_von[$von]}" ] && continue
   melden "src/$datei" "the $von layer includes \"$inc\" from the $schicht layer above it"
 done < <(includes "${spiel_ordner[@]}")
+# A row whose call is gone goes too, so that the table names only calls there are.
+for zeile in "${!gegen_die_ordnung[@]}"; do
+  [ "${gegen_die_ordnung[$zeile]}" = 2 ] ||
+    melden scripts/schichten_pruefen.sh "the row \"$zeile\" of gegen_die_ordnung names no include"
+done
 
 while IFS= read -r treffer; do
   melden "${treffer%%:*}" "SDL outside the host layer"
