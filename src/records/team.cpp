@@ -182,8 +182,9 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
         Debug_Printf("Team_Wert: Liga nicht beschreibbar!\n");
         return -1;
       }
-      // The league is the competitions' to say: the base league the club plays in.
-      return Wettbewerb_Von_Team(teamnr, true);
+      // The base league the club plays in, kept on its record by the
+      // competition code wherever a list changes (-1 without a table).
+      return t.basisliga;
     case TEAM_WERT_152: return Wert_Feld(t.wert_152, wert, modus);
     case TEAM_STAERKE_TOR:
     case TEAM_STAERKE_ABW:

@@ -364,6 +364,8 @@ bool Wettbewerb_Init() {
 }
 
 void Wettbewerb_Exit() {
+  // The lists go, and with them what the clubs' records keep of them.
+  for (int t = 0; t < Team_Anzahl(); ++t) Team_Wettbewerbe_Setzen(t, -1, -1, 100, 0);
   tabelle = Speicher_Befreien(tabelle);
   paarungs_puffer = Speicher_Befreien(paarungs_puffer);
   Spiele_Free();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/stadion.h"
+#include "records/wettbewerb.h"
 #include "kleine_welt.h"
 
 namespace {
@@ -247,6 +248,36 @@ TEST_F(TeamTest, NewTeamDefaults) {
   EXPECT_LE(mittel, 10);
   const auto* kenntnis = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, kVerein, nullptr, WERT_LESEN));
   EXPECT_EQ(kenntnis[23], 33);
+}
+
+// The club's league is read from its record, which the competition code keeps
+// in step with the lists, and which forgets them when the competitions go.
+TEST(TeamLigaSatz, TheLeagueIsTheRecordsAndGoesWithTheCompetitions) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  ASSERT_TRUE(Team_Tabelle_Anlegen(3));
+  Wettbewerb_Daten* w = Wettbewerb_Record(0);
+  std::snprintf(w->Name, sizeof w->Name, "Liga");
+  w->Id = 20;
+  w->BASISLIGA = 1;
+  w->WICHTIG = 40;
+  w->Liste_A[0] = 0;
+  w->Liste_A[1] = 1;
+  w->Liste_A[2] = WETTBEWERB_LISTE_ENDE;
+  w->Teams_Aktuell = 2;
+  Wettbewerb_Teams_Zuordnen();
+  const int32_t liga[3] = {20, 20, -1};
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(Team_Wert(TEAM_LIGA, t, 0, WERT_LESEN), liga[t]) << t;
+  EXPECT_EQ(Team_Wettbewerbe_Gewicht(0), 20);
+
+  Wettbewerb_Exit();
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(Team_Wert(TEAM_LIGA, t, 0, WERT_LESEN), -1) << t;
+    EXPECT_EQ(Team_Basisliga(t), -1) << t;
+    EXPECT_EQ(Team_Erster_Wettbewerb(t), -1) << t;
+    EXPECT_EQ(Team_Basisliga_Stufe(t), 100) << t;
+    EXPECT_EQ(Team_Wettbewerbe_Gewicht(t), 0) << t;
+  }
+  Team_Freigeben(1);
 }
 
 TEST_F(TeamTest, GrowingTheTableKeepsTeamsAndTheirLists) {
