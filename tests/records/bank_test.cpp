@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "heute.h"
-#include "sektion.h"
+#include "economy/heute.h"
+#include "economy/sektion.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/disk.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "demo_wettbewerbe.h"
+#include "league/demo_wettbewerbe.h"
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/skript.h"

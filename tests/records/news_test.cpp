@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "heute.h"
-#include "sektion.h"
+#include "economy/heute.h"
+#include "economy/sektion.h"
 #include "host/host.h"
 #include "model/kleine_welt.h"
 #include "records/manager.h"

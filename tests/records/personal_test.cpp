@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/cp1252.h"
-#include "konfig_ordner.h"
+#include "model/konfig_ordner.h"
 #include "platform/disk.h"
 
 namespace {

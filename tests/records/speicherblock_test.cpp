@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 #include "platform/disk.h"
 #include "support/umgebung.h"
 

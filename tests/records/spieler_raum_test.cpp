@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 
 namespace {
 

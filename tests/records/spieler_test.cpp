@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/cp1252.h"
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "records/bank.h"
 #include "economy/stadion_zuschauer.h"
-#include "heute.h"
+#include "economy/heute.h"
 #include "model/kleine_welt.h"
 #include "platform/disk.h"
 #include "platform/zufall.h"

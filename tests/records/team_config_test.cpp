@@ -9,7 +9,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "konfig_ordner.h"
+#include "model/konfig_ordner.h"
 #include "records/manager.h"
 #include "records/team.h"
 #include "records/wert_zugriff.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 #include "records/wettbewerb.h"
 
 namespace {

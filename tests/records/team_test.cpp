@@ -8,7 +8,7 @@
 
 #include "records/stadion.h"
 #include "records/wettbewerb.h"
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "host/cp1252.h"
 #include "records/bank.h"
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 #include "records/manager.h"
-#include "spieler_welt.h"
+#include "model/spieler_welt.h"
 #include "records/kalender.h"
 
 namespace {

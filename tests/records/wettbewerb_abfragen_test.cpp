@@ -17,7 +17,7 @@
 #include "records/spiele_tabelle.h"
 #include "records/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
-#include "wettbewerb_bau.h"
+#include "season/wettbewerb_bau.h"
 
 namespace {
 

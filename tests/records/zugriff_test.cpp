@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kleine_welt.h"
+#include "model/kleine_welt.h"
 #include "records/manager.h"
 #include "records/spieler.h"
 #include "records/team.h"
