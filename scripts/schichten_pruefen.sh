@@ -139,8 +139,6 @@ declare -A gegen_die_ordnung=(
   ["model/spieler_erzeugen economy/richter"]=1
   # A player's day files and settles the offers for him (a contract's end).
   ["model/spieler_routinen economy/richter"]=1
-  # ... and reads his match figures for his form and his moods.
-  ["model/spieler_routinen season/spiele_statistik"]=1
   # Training counts the managers' career figures.
   ["model/spieler_training economy/highscore"]=1
   # A computer club's means count its sponsor's flat sum.

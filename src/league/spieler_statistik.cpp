@@ -9,7 +9,7 @@
 #include "records/wert_zugriff.h"
 #include "platform/debug.h"
 #include "records/spiele.h"
-#include "season/spiele_statistik.h"
+#include "records/spiele_abfragen.h"
 #include "records/wettbewerb.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "records/team.h"
 #include "records/wert_zugriff.h"
 #include "records/wettbewerb.h"
-#include "season/wettbewerb_regeln.h"
+#include "records/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "records/spiele.h"
-#include "season/spiele_statistik.h"
+#include "records/spiele_abfragen.h"
 
 // One match behind a sentence ("Zuletzt beim 2:1 im Spiel gegen ...").
 struct Statistik_Serien_Spiel {

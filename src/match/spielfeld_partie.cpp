@@ -11,6 +11,7 @@
 #include "season/spiele_statistik.h"
 #include "match/spieltag.h"
 #include "records/wettbewerb.h"
+#include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 

@@ -27,7 +27,7 @@
 #include "records/statistik.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
-#include "season/spiele_statistik.h"
+#include "records/spiele_abfragen.h"
 #include "records/wettbewerb.h"
 #include "squad/assi_suche.h"
 #include "squad/assis.h"

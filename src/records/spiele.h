@@ -25,6 +25,8 @@ constexpr uint8_t SPIEL_TIPP = 16;
 constexpr uint8_t SPIEL_KAMPFLOS = 32;
 
 // Event code bits.
+// An event's player number for nobody (-1 stands for nobody too).
+constexpr int SPIELE_KEIN_SPIELER = 32767;
 constexpr uint32_t EREIGNIS_HEIM = 1;
 constexpr uint32_t EREIGNIS_ZUSATZ = 2;  // counted on its own by the statistics
 constexpr uint32_t EREIGNIS_TOR = 4;

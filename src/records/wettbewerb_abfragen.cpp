@@ -296,6 +296,13 @@ const char* Wettbewerb_Get_Spieltag_Name(int32_t id, int spieltag) {
   return spieltag_name;
 }
 
+int32_t Wettbewerb_Spieldauer(int32_t id, bool mit_verlaengerung) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w) return 0;
+  return w->ANZ_HALBZEITEN * w->HALBZEIT_LAENGE +
+         (mit_verlaengerung ? w->ANZ_HALBZEITEN_VERL * w->HALBZEIT_LAENGE_VERL : 0);
+}
+
 int32_t Wettbewerb_Gesamtspieltag(int32_t id) {
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   return w ? w->Spieltage_Davor + w->Aktueller_Spieltag : -1;

@@ -59,6 +59,8 @@ int32_t Wettbewerb_Erwarteter_Platz(int team, int32_t* platz);
 // The name of a match day (-1 = the current one): a special round's name, or
 // "%d.Spieltag"; empty for an unknown id. The text stays until the next call.
 const char* Wettbewerb_Get_Spieltag_Name(int32_t id, int spieltag);
+// Minutes of a match, with extra time when asked; 0 for an unknown competition.
+int32_t Wettbewerb_Spieldauer(int32_t id, bool mit_verlaengerung);
 // The match day of the competition counted over all its stages.
 int32_t Wettbewerb_Gesamtspieltag(int32_t id);
 // The stage (and group) that holds a match day counted over all stages (-1 =

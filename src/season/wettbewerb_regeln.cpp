@@ -24,13 +24,6 @@ int ebenen_abstand(int32_t id, int32_t* position) {
 
 }  // namespace
 
-int32_t Wettbewerb_Spieldauer(int32_t id, bool mit_verlaengerung) {
-  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
-  if (!w) return 0;
-  return w->ANZ_HALBZEITEN * w->HALBZEIT_LAENGE +
-         (mit_verlaengerung ? w->ANZ_HALBZEITEN_VERL * w->HALBZEIT_LAENGE_VERL : 0);
-}
-
 int32_t Wettbewerb_Halbzeit_Ende(int32_t id, int minute, int halbzeit) {
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!w) return 0;

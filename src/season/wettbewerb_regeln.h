@@ -12,8 +12,6 @@ constexpr int WETTBEWERB_WEITER = 0;
 constexpr int WETTBEWERB_HALBZEIT = 1;
 constexpr int WETTBEWERB_SPIELENDE = 2;  // end of regular time or of extra time
 
-// Minutes of a match, with extra time when asked; 0 for an unknown competition.
-int32_t Wettbewerb_Spieldauer(int32_t id, bool mit_verlaengerung);
 // The end minute of a half (0-based; extra time follows the regular halves)
 // once the minute has reached it, else -1; -1 for a half beyond both; 0 for an
 // unknown competition.

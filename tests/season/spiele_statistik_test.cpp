@@ -24,6 +24,7 @@
 #include "platform/zufall.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
+#include "records/spiele_abfragen.h"
 #include "records/spiele_tabelle.h"
 #include "records/wettbewerb.h"
 #include "records/wettbewerb_abfragen.h"

@@ -36,7 +36,7 @@
 #include "platform/temp.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
-#include "season/spiele_statistik.h"
+#include "records/spiele_abfragen.h"
 #include "records/spiele_tabelle.h"
 #include "match/spieltag.h"
 #include "records/wettbewerb.h"

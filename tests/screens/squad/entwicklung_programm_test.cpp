@@ -27,7 +27,7 @@
 #include "platform/le_bytes.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
-#include "season/spiele_statistik.h"
+#include "records/spiele_abfragen.h"
 #include "records/wettbewerb.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_entwicklung.h"
