@@ -149,12 +149,7 @@ declare -A gegen_die_ordnung=(
   # A competition's result moves the shares and the managers' careers.
   ["season/wettbewerb_ergebnis economy/bank_boerse"]=1
   ["season/wettbewerb_ergebnis economy/highscore"]=1
-  # The assistants line up, search and sell with the club's own figures
-  # (today's opponent, its means, its injured) and through the arbiter.
-  ["squad/assi_aufstellung model/team_aufstellung"]=1
-  ["squad/assi_suche model/team_liga"]=1
-  ["squad/assis model/spieler_verletzung"]=1
-  ["squad/assis model/team_liga"]=1
+  # The assistants sell and search through the arbiter.
   ["squad/assis economy/richter"]=1
   ["squad/spieler_suche economy/richter"]=1
 )

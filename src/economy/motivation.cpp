@@ -7,7 +7,7 @@
 #include "menu/menue.h"
 #include "records/manager.h"
 #include "records/team.h"
-#include "model/team_liga.h"
+#include "squad/team_mittel.h"
 #include "model/team_saison.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

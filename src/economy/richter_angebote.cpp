@@ -22,6 +22,7 @@
 #include "model/spieler_bewertung.h"
 #include "records/team.h"
 #include "model/team_liga.h"
+#include "squad/team_mittel.h"
 #include "records/team_staerke.h"
 #include "squad/assi_suche.h"
 #include "model/team_transfer.h"

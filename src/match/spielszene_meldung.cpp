@@ -13,7 +13,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielansicht.h"
 #include "records/spieler.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/wert_zugriff.h"
 #include "platform/debug.h"

@@ -10,8 +10,6 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assi_taktik.h"
 
-int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung) { return Team_Gegner_Haken(teamnr, seite, bedeutung); }
-
 Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr) {
   Manager_Daten* m = teamnr >= 0 && teamnr < Team_Anzahl()
                          ? static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, teamnr, nullptr, WERT_LESEN))

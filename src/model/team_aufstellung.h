@@ -22,7 +22,3 @@ void Team_Aufstellung_Melden(int teamnr, int wert);
 void Team_Vor_Spiel_Vorbereiten(int teamnr);
 // A random ordinary club of the kind (TEAM_AUSWAHL_*) other than `ausser`, -1 when there is none.
 int Team_Zufall_Nach_Flags(int flags, int ausser);
-
-// Today's opponent of a club as the match day knows it, with the side it plays
-// on (0 home, 1 away) and the match's importance (Team_Gegner_Haken asks it).
-int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung);

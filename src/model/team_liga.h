@@ -1,11 +1,9 @@
-// Where a club's league stands in its league system, and the money scale that
-// goes with it: the spending permission and the club's financial strength
-// measure a club's balance against its league's divisor.
+// What a club may pay, measured against its means (squad/team_mittel.h): the
+// interest its salary offers carry, its wage budget and the squad it needs.
 #pragma once
 
 #include <cstdint>
 
-constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and below)
 // The squad a club needs for its match days: eleven and seven on the bench.
 // Below it a computer club beyond its wage budget still renews and signs, at
 // salaries within its budget's share of one player.
@@ -14,15 +12,6 @@ constexpr int TEAM_KADER_BEDARF = 18;
 // offers a player for sale.
 constexpr int TEAM_KADER_NOTVERKAUF = 15;
 
-// The level of the club's base league: the number of leagues above it in its
-// league tree, at most 3; 0 for a club in no base league.
-int Team_Liga_Stufe(int teamnr);
-// The divisor of the club's league level, in whole currency units.
-int32_t Team_Liga_Divisor(int teamnr);
-// A club's financial strength 0..99: a manager's is his balance times twelve
-// against his league's divisor; a computer club's is its stored value (team
-// field 195), but in debt never more than its balance gives the same way.
-int32_t Team_Finanzkraft(int teamnr);
 // The interest that a club's salary offer carries above a player's normal
 // salary (the offer is 80 % of the normal salary plus 20 % times
 // (100 + interest) %): a manager's club as given, a computer club's weighed

@@ -11,6 +11,7 @@
 #include "records/spieler.h"
 #include "model/spieler_routinen.h"
 #include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/team_staerke.h"
 #include "records/teamspieler.h"

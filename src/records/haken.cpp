@@ -10,6 +10,7 @@ int Team_Gegner_Standard(int, int*, int* bedeutung) {
   return -1;
 }
 int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung) = &Team_Gegner_Standard;
+int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung) { return Team_Gegner_Haken(teamnr, seite, bedeutung); }
 
 void Teamspieler_Suchprofil_Loeschen_Standard(int, int) {}
 void Teamspieler_Transfer_Prioritaeten_Standard() {}

@@ -23,6 +23,8 @@ extern void (*Team_Pokale_Haken)(int teamnr);
 // a match today (-1, importance 0).
 int Team_Gegner_Standard(int teamnr, int* seite, int* bedeutung);
 extern int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung);
+// Today's opponent as the logic asks it: through the hook.
+int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung);
 
 // What the routines above the records do when a squad changes: a player who
 // leaves in a full update leaves the club's search profiles; after a full join

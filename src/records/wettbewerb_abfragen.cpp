@@ -253,6 +253,18 @@ int32_t Wettbewerb_Liga_Stufe_Von_Liga(int32_t liga) {
   return 100 - position * (100 / std::max(ebenen, kMindestEbenen));
 }
 
+int Team_Liga_Stufe(int teamnr) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(Wettbewerb_Von_Team(teamnr, true));
+  int stufe = 0;
+  // Up the tree record by record, as far as the records above are in use.
+  while (w && stufe < TEAM_LIGA_STUFEN - 1) {
+    w = Wettbewerb_Record(w->Visueller_Vorgaenger);
+    if (w == nullptr || w->Name[0] == 0) break;
+    ++stufe;
+  }
+  return stufe;
+}
+
 int32_t Wettbewerb_Mischwert(int team, int32_t wert, int32_t gewicht) {
   return (100 - gewicht) * wert / 100 + (wert * gewicht / 100) * Wettbewerb_Liga_Stufe(team) / 100;
 }

@@ -41,6 +41,11 @@ bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b);
 int32_t Wettbewerb_Liga_Stufe(int team);
 // The same level for base league `liga` (-1: none, 100).
 int32_t Wettbewerb_Liga_Stufe_Von_Liga(int32_t liga);
+// The level of the club's base league counted in leagues (not in percent as
+// above): the leagues above it in its league tree, at most 3; 0 for a club
+// in no base league.
+constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and below)
+int Team_Liga_Stufe(int teamnr);
 // A value weighted by the club's league level: `gewicht` per cent of it scales
 // with the level.
 int32_t Wettbewerb_Mischwert(int team, int32_t wert, int32_t gewicht);

@@ -15,7 +15,7 @@
 #include "records/spieler.h"
 #include "model/spieler_erzeugen.h"
 #include "records/team.h"
-#include "model/team_liga.h"
+#include "records/wettbewerb_abfragen.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
 #include "records/spiele.h"

@@ -8,7 +8,7 @@
 #include "records/spieler.h"
 #include "records/spieler_raum.h"
 #include "records/team.h"
-#include "model/team_aufstellung.h"
+#include "records/haken.h"
 #include "records/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/liste.h"

@@ -8,7 +8,7 @@
 
 #include "records/spieler.h"
 #include "records/team.h"
-#include "model/team_liga.h"
+#include "squad/team_mittel.h"
 #include "records/team_staerke.h"
 #include "records/teamspieler.h"
 #include "platform/debug.h"

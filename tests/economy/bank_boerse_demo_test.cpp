@@ -24,6 +24,7 @@
 #include "records/team.h"
 #include "records/team_config.h"
 #include "model/team_liga.h"
+#include "squad/team_mittel.h"
 #include "model/team_saison.h"
 #include "model/spieler_routinen.h"
 #include "records/team_staerke.h"

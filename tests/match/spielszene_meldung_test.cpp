@@ -14,7 +14,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielansicht.h"
 #include "model/kleine_welt.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "host/cp1252.h"
 #include "records/manager.h"
 #include "model/spieler_erzeugen.h"
-#include "model/team_liga.h"
+#include "records/wettbewerb_abfragen.h"
 #include "model/team_routinen.h"
 #include "model/team_saison.h"
 #include "records/team_staerke.h"

@@ -1,6 +1,7 @@
 // Injuries: the lottery's places, what a match can draw, and what an injury
 // does to the player and tells his manager.
 #include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/team_liga.h"
+#include "records/wettbewerb_abfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "records/team.h"
 #include "records/wert_zugriff.h"
+#include "squad/team_mittel.h"
 #include "records/wettbewerb.h"
 
 namespace {

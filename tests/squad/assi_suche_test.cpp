@@ -8,7 +8,7 @@
 
 #include "records/bank.h"
 #include "kleine_liga.h"
-#include "model/team_liga.h"
+#include "squad/team_mittel.h"
 #include "squad/assis.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "kleine_liga.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
-#include "model/spieler_verletzung.h"
-#include "model/team_liga.h"
+#include "records/spieler_verletzungen.h"
+#include "squad/team_mittel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "menu/menue.h"
 #include "records/spieler.h"
 #include "league/spieler_statistik.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

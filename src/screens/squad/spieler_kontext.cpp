@@ -10,7 +10,7 @@
 #include "menu/menue_requester.h"
 #include "records/spieler.h"
 #include "records/spieler_raum.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

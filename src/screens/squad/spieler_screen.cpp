@@ -27,7 +27,7 @@
 #include "league/spieler_statistik.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_training.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

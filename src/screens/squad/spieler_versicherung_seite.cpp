@@ -14,7 +14,7 @@
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "records/spieler.h"
-#include "model/spieler_verletzung.h"
+#include "records/spieler_verletzungen.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"

@@ -15,7 +15,7 @@
 #include "menu/hotspot.h"
 #include "menu/menue.h"
 #include "records/manager.h"
-#include "model/team_aufstellung.h"
+#include "records/haken.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_motivation.h"
