@@ -146,8 +146,7 @@ declare -A gegen_die_ordnung=(
   # The club's week and month close its camps and its sponsor contracts.
   ["model/team_routinen economy/trainingslager"]=1
   ["model/team_routinen economy/werbung"]=1
-  # A competition's result moves the shares and the managers' careers.
-  ["season/wettbewerb_ergebnis economy/bank_boerse"]=1
+  # A competition's result moves the managers' careers.
   ["season/wettbewerb_ergebnis economy/highscore"]=1
   # The assistants line up, search and sell with the club's own figures
   # (today's opponent, its means, its injured) and through the arbiter.
