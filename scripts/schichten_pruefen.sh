@@ -139,15 +139,11 @@ declare -A gegen_die_ordnung=(
   ["model/spieler_erzeugen economy/richter"]=1
   # A player's day files and settles the offers for him (a contract's end).
   ["model/spieler_routinen economy/richter"]=1
-  # Training counts the managers' career figures.
-  ["model/spieler_training economy/highscore"]=1
   # A computer club's means count its sponsor's flat sum.
   ["model/team_liga economy/werbung"]=1
   # The club's week and month close its camps and its sponsor contracts.
   ["model/team_routinen economy/trainingslager"]=1
   ["model/team_routinen economy/werbung"]=1
-  # A competition's result moves the managers' careers.
-  ["season/wettbewerb_ergebnis economy/highscore"]=1
   # The assistants line up, search and sell with the club's own figures
   # (today's opponent, its means, its injured) and through the arbiter.
   ["squad/assi_aufstellung model/team_aufstellung"]=1

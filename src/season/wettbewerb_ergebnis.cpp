@@ -12,7 +12,7 @@
 
 #include "records/bank.h"
 #include "records/haken.h"
-#include "economy/highscore.h"
+#include "records/karriere.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/animation.h"
