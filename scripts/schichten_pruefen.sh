@@ -139,16 +139,11 @@ declare -A gegen_die_ordnung=(
   ["model/spieler_erzeugen economy/richter"]=1
   # A player's day files and settles the offers for him (a contract's end).
   ["model/spieler_routinen economy/richter"]=1
-  # Training counts the managers' career figures.
-  ["model/spieler_training economy/highscore"]=1
-  # A computer club's means count its sponsor's flat sum.
+  # A computer club's wage budget counts its sponsor's flat sum.
   ["model/team_liga economy/werbung"]=1
   # The club's week and month close its camps and its sponsor contracts.
   ["model/team_routinen economy/trainingslager"]=1
   ["model/team_routinen economy/werbung"]=1
-  # A competition's result moves the shares and the managers' careers.
-  ["season/wettbewerb_ergebnis economy/bank_boerse"]=1
-  ["season/wettbewerb_ergebnis economy/highscore"]=1
   # The assistants sell and search through the arbiter.
   ["squad/assis economy/richter"]=1
   ["squad/spieler_suche economy/richter"]=1

@@ -221,8 +221,6 @@ void Bank_Init() {
     for (int s = 0; s < BANK_AKTIEN; ++s) z.boersen[nr].ziel[s] = z.boersen[nr].kurs[s];
 }
 
-int32_t Bank_Boersen_Wettbewerb() { return bank_intern::bereit() ? z.boersen_wettbewerb : -1; }
-
 const Boerse* Bank_Boerse(int nummer) {
   if (!bank_intern::bereit() || nummer < 0 || nummer >= BANK_BOERSEN) return nullptr;
   return &z.boersen[nummer];

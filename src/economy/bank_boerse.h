@@ -20,8 +20,6 @@ constexpr float BANK_KURS_MAX = 99999.0f;  // no traded share costs more
 // goes on the league exchange, thirty days of prices fill the histories, and
 // the firms' targets start at their prices.
 void Bank_Init();
-// The competition whose clubs the league exchange lists, -1 none.
-int32_t Bank_Boersen_Wettbewerb();
 // One exchange (0..2), null for another number or while the bank is off.
 const Boerse* Bank_Boerse(int nummer);
 

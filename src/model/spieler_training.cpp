@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "economy/highscore.h"
+#include "records/karriere.h"
 #include "records/stadion.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"

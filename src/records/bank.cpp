@@ -525,6 +525,8 @@ Bank_Screen_Steuerung Bank_Screen_Werte() {
   return {&b.boerse, &b.aktie, &b.betrag, &b.laufzeit, &b.anzahl};
 }
 
+int32_t Bank_Boersen_Wettbewerb() { return bank_intern::bereit() ? z.boersen_wettbewerb : -1; }
+
 Betrag Bank_Kategorie_Summe(int32_t team, int32_t woche, uint8_t kategorie) {
   if (!bank_check() || woche < -1) return 0.0f;
   const Bank_Konto* k = konto(team);

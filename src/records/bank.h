@@ -185,6 +185,9 @@ struct Bank_Screen_Steuerung {
 };
 Bank_Screen_Steuerung Bank_Screen_Werte();
 
+// The competition whose clubs the league exchange lists, -1 none.
+int32_t Bank_Boersen_Wettbewerb();
+
 void Bank_Listen_Anlegen();
 void Bank_Listen_Befreien();
 

@@ -59,6 +59,9 @@ int Wettbewerb_Saison_Ende_Meldungen_Standard(int32_t, int, int, const int32_t*,
 int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int platz, const int32_t* naechster,
                                         int ankuendigen, int art) = &Wettbewerb_Saison_Ende_Meldungen_Standard;
 
+void Wettbewerb_Aktien_Saisonende_Standard(const int32_t*, int) {}
+void (*Wettbewerb_Aktien_Saisonende)(const int32_t* beste, int anzahl) = &Wettbewerb_Aktien_Saisonende_Standard;
+
 int Wettbewerb_Auslosung_Standard(int32_t, int) { return 0; }
 int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe) = &Wettbewerb_Auslosung_Standard;
 

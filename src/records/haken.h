@@ -160,6 +160,12 @@ int Wettbewerb_Saison_Ende_Meldungen_Standard(int32_t wettbewerb, int team, int 
 extern int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int platz, const int32_t* naechster,
                                                int ankuendigen, int art);
 
+// The last match day of the league the stock exchange lists is played: the
+// exchange's rules delist and list its clubs by the final table (`beste`, its
+// clubs in table order). Default: no exchange, nothing changes.
+void Wettbewerb_Aktien_Saisonende_Standard(const int32_t* beste, int anzahl);
+extern void (*Wettbewerb_Aktien_Saisonende)(const int32_t* beste, int anzahl);
+
 // Hands a knock-out draw to the draw screen. Default: no draw is shown (0).
 int Wettbewerb_Auslosung_Standard(int32_t wettbewerb, int stufe);
 extern int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe);

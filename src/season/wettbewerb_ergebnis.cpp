@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "records/bank.h"
-#include "economy/bank_boerse.h"
-#include "economy/highscore.h"
+#include "records/haken.h"
+#include "records/karriere.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/animation.h"
@@ -456,7 +456,7 @@ void Wettbewerb_Spieltag_Auswerten(Wettbewerb_Daten* w) {
       const int n = std::min(listen_platz(*w), std::min(t->zeilen, TABELLE_SORTIER_ZEILEN));
       std::vector<int32_t> reihenfolge;
       for (int p = 0; p < n; ++p) reihenfolge.push_back(w->Liste_C[p]);
-      Bank_Aktien_Saisonende(reihenfolge.data(), static_cast<int>(reihenfolge.size()));
+      Wettbewerb_Aktien_Saisonende(reihenfolge.data(), static_cast<int>(reihenfolge.size()));
     }
     return;
   }

@@ -167,6 +167,8 @@ void Spiel_Haken_Setzen() {
   // answers as the hook's default while the camps do not run.
   Richter_Termine = {&Trainingslager_Richter_Antwort, &Trainingslager_Richter_Freigeben,
                      &Trainingslager_Richter_Pruefen};
+  // The final table of the exchange's league delists and lists its clubs.
+  Wettbewerb_Aktien_Saisonende = &Bank_Aktien_Saisonende;
 }
 
 void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "records/bank.h"
+#include "records/bank_intern.h"
 #include "economy/highscore.h"
 #include "screens/economy/karriere_screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/haken.h"
+#include "records/haken.h"
 #include "records/statistik.h"
 #include "model/kleine_welt.h"
 #include "records/manager.h"
@@ -439,6 +442,36 @@ TEST_F(Ergebnis, ALeaguePlaceCountsInTheCareerAsAPlaceInTheWholeSystem) {
   EXPECT_EQ(Karriere_Pokal_Hilfe(e), "In der Saison " + std::to_string(e.jahr) + "/" + std::to_string(e.jahr + 1) +
                                          " spielten Sie im Wettbewerb 'W1'. Sie landeten auf Platz 8.");
   Highscore_Liste_Befreien();
+  Kalender_Exit();
+}
+
+// The league the stock exchange lists hands its final table, in order, to the
+// exchange once, after its last match day; a match day before it and another
+// league's last one hand nothing.
+TEST_F(Ergebnis, TheExchangesLeagueHandsItsFinalTableToTheExchangeAfterItsLastMatchDay) {
+  Kalender_Init(nullptr);
+  Bank_Listen_Anlegen();
+  static std::vector<std::vector<int32_t>> uebergeben;
+  uebergeben.clear();
+  Haken_Fuer h(
+      Wettbewerb_Aktien_Saisonende,
+      +[](const int32_t* beste, int anzahl) { uebergeben.emplace_back(beste, beste + anzahl); });
+  Wettbewerb_Daten* boerse = bau::record(0, {10, 11, 12, 13}, 0, 2);
+  Wettbewerb_Daten* andere = bau::record(1, {20, 21, 22, 23}, 0, 1);
+  bank_intern::z.boersen_wettbewerb = boerse->Id;
+  bau::spiel(andere, 0, 0, 0, 20, 21, 1, 0);
+  bau::spiel(andere, 0, 0, 1, 22, 23, 1, 0);
+  Wettbewerb_Spieltag_Abschliessen(1);
+  bau::spiel(boerse, 0, 0, 0, 12, 10, 3, 0);
+  bau::spiel(boerse, 0, 0, 1, 11, 13, 2, 1);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  EXPECT_TRUE(uebergeben.empty());
+  bau::spiel(boerse, 1, 0, 0, 13, 12, 4, 0);
+  bau::spiel(boerse, 1, 0, 1, 10, 11, 0, 5);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  ASSERT_EQ(uebergeben.size(), 1u);
+  EXPECT_EQ(uebergeben[0], (std::vector<int32_t>{11, 13, 12, 10}));
+  Bank_Listen_Befreien();
   Kalender_Exit();
 }
 
