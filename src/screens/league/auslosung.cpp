@@ -17,7 +17,6 @@
 #include "match/eingabe_warten.h"
 #include "records/team.h"
 #include "records/wert_zugriff.h"
-#include "platform/maus.h"
 #include "platform/sound.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
@@ -140,11 +139,8 @@ void batch_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare, std:
       if (paare[paar].tausch)
         Text_Ausgabe(s.b, s.text, "^c%05dHeimrecht wird getauscht!", 190 - 48, 365, static_cast<int>(rot()));
       zeigen();
-      if (!ueberspringen) {
-        Warten_Auf_Eingabe(WARTEN_MS, 0);
-        // The right button runs the batch to its end.
-        ueberspringen = Win95_Maustasten() == 2;
-      }
+      // The right button runs the batch to its end.
+      if (!ueberspringen) ueberspringen = Warten_Auf_Eingabe(WARTEN_MS, 0) == 2;
     } else {
       zeigen();
     }
@@ -194,10 +190,7 @@ void gruppen_batch_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenpla
     Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 18, static_cast<int>(blass()), team_name(g.team).c_str());
     Text_Ausgabe(s.b, s.text, "^c%05d^tz0090Gruppe %d", x, y + 34, static_cast<int>(gold()), g.gruppe + 1);
     zeigen();
-    if (k % 2 == 1 && !ueberspringen) {
-      Warten_Auf_Eingabe(WARTEN_MS, 0);
-      ueberspringen = Win95_Maustasten() == 2;
-    }
+    if (k % 2 == 1 && !ueberspringen) ueberspringen = Warten_Auf_Eingabe(WARTEN_MS, 0) == 2;
   }
 }
 
