@@ -473,6 +473,8 @@ void Aufstellung_Pause_LB(Hotspot_Element*) {
 }
 
 void Draw_HG_Func(Hotspot_Element* e) {
+  // The clubs' names and strengths stand on the ears alone: the page has no
+  // free room for a second "Stärke" block beside them.
   blit(e, e->bild);
   // The page buttons are lamps: each page's name stands beside its lamp,
   // the shown page's in gold.
