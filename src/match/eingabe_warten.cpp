@@ -27,10 +27,12 @@ int Warten_Auf_Eingabe(uint32_t ms, int ohne_loslassen) {
       Taste_Abholen();
       return 1;
     }
-    if (Maus_Tasten() != 0) {
+    // The button is read while it is down: once let go, nothing tells a
+    // right click from a left one any more.
+    if (const int taste = Maus_Tasten(); taste != 0) {
       while (Maus_Tasten() != 0 && !Beenden_Flag && !niemand_schaut()) Win95_Auf_Eingabe_Warten(20);
       Maus_Klicks_Verwerfen();
-      return 1;
+      return taste;
     }
     Win95_Auf_Eingabe_Warten(rest());
   }

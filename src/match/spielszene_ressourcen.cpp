@@ -268,6 +268,8 @@ int Spielszenen_Laden() {
   const int tiefe = Screen_Bits();
   if (tiefe != 15 && tiefe != 16) return 0;
   G.kratz = Bitmap_Anlegen(32, 32, tiefe);
+  // The menus' 13 effect sounds stay loaded: the mixer has room for the
+  // stadium's beside them, and nothing would load them again for the menus.
 
   Fortschritt_Start("Lade Spielszenen Grafik...", -1, -1, 0);
   Fortschritt_Setzen(10, "Lade Animations-Infos...");

@@ -165,11 +165,42 @@ Resf_Bytes saisonende(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The draw's backdrop: the title band, the list's field on the left, the
+// glass bowl the balls lie in on the right and the stand of the two cards.
+Resf_Bytes auslosung(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  verlauf(b, 4);
+  // A narrower title band than the presentation's: the list's heading
+  // stands right under it.
+  b.rechteck(0, 0, b.w, 50, kPanel);
+  b.rechteck(0, 50, b.w, 2, kGold);
+  b.rechteck(20, 76, 330, 206, rgb(10, 18, 50));
+  b.rahmen(20, 76, 330, 206, kPanelHell);
+  // The bowl: a pale ring round a darker glass, the balls' four by two
+  // places inside it.
+  const int cx = 492, cy = 142;
+  for (int y = -84; y <= 84; ++y)
+    for (int x = -140; x <= 140; ++x) {
+      const double d = std::hypot(x / 140.0, y / 84.0);
+      if (d > 1.0) continue;
+      b.punkt(cx + x, cy + y, d > 0.96 ? kRahmen : d > 0.9 ? kPanelHell : rgb(14, 26, 70));
+    }
+  b.rechteck(cx - 40, cy + 84, 80, 10, kPanelHell);
+  b.rechteck(cx - 70, cy + 94, 140, 6, kGold);
+  // The stand under the cards, with the gold line of the home right.
+  b.rechteck(20, 296, 400, 66, rgb(10, 18, 50));
+  b.rahmen(20, 296, 400, 66, kPanelHell);
+  b.rechteck(20, 296, 190, 2, kGold);
+  b.rahmen(0, 0, b.w, b.h, kRahmen);
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Resf_Scr;
   k.push_back({6238, d, RESF_GRAFIK, 640, 480, "league presentation: team of the day's pitch", &elf_seite, 0});
   k.push_back({6240, d, RESF_GRAFIK, 640, 480, "league presentation: results and table backdrop", &seite, 0});
   k.push_back({1048, d, RESF_GRAFIK, 640, 480, "league presentation: darkened backdrop", &dunkel, 0});
+  k.push_back({5091, d, RESF_GRAFIK, 640, 480, "draw: backdrop", &auslosung, 0});
   const char* pfeile[5] = {"table trend: far down", "table trend: down", "table trend: level", "table trend: up",
                            "table trend: far up"};
   for (int i = 0; i < 5; ++i) k.push_back({6233 + i, d, RESF_GRAFIK, 11, 12, pfeile[i], &pfeil, i});

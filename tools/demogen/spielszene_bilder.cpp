@@ -1338,6 +1338,20 @@ Resf_Bytes rahmen_bild(const Demo_Ressource& r) {
   return als_grafik16(b);
 }
 
+// The mark of the active view: a gold frame one pixel round the view and
+// one pixel into it, clear inside, with brighter corners.
+Resf_Bytes markierung_bild(const Demo_Ressource& r) {
+  Bild16 b(r.breite, r.hoehe);
+  b.rahmen(0, 0, b.w, b.h, kGold);
+  b.rahmen(1, 1, b.w - 2, b.h - 2, kGold);
+  const uint16_t hell = rgb(255, 236, 150);
+  for (int x : {0, b.w - 12})
+    for (int y : {0, b.h - 2}) b.rechteck(x, y, 12, 2, hell);
+  for (int x : {0, b.w - 2})
+    for (int y : {0, b.h - 12}) b.rechteck(x, y, 2, 12, hell);
+  return als_sprite16(b, 0, 0);
+}
+
 // The name bar over a view: a deep blue strip that darkens towards its
 // foot, a light rule under it, and a gold mark under the half of the
 // manager's own club (variant 0 home, 1 away, 2 none).
@@ -1562,6 +1576,10 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1757 + i, d, RESF_GRAFIK, 28, 29, "match view: menu button", &menue_spalte, 3});
   for (int i = 0; i < 5; ++i)
     k.push_back({1735 + i, d, RESF_GRAFIK, 640, 480, "match view: frame of a layout", &rahmen_bild, i});
+  // Full screen, wide and quarter views, each with a pixel round it.
+  k.push_back({5092, d, RESF_SPRITE, 605, 473, "match view: mark of the active full-screen view", &markierung_bild, 0});
+  k.push_back({5093, d, RESF_SPRITE, 605, 235, "match view: mark of the active wide view", &markierung_bild, 1});
+  k.push_back({5094, d, RESF_SPRITE, 300, 235, "match view: mark of the active quarter view", &markierung_bild, 2});
   for (int i = 0; i < 6; ++i)
     k.push_back({ANSICHT_NAMENSLEISTE_BILD + i, d, RESF_GRAFIK, i < 3 ? 603 : 300, ANSICHT_NAMENSLEISTE_HOEHE,
                  "match view: name bar", &namensleiste_bild, i});

@@ -58,7 +58,7 @@ Resf_Bytes seite(const Demo_Ressource& r) {
   panel(b);
   if (r.variante == 0)
     for (int k = 0; k < 3; ++k) b.rahmen(6 + 133 * k, 12, 128, 70, rgb(40, 58, 120));
-  if (r.variante == 1) b.rahmen(249, 13, 149, 147, kRahmen);
+  if (r.variante == 1) b.rahmen(249, 0, 149, 160, kRahmen);
   return als_grafik(b);
 }
 

@@ -17,7 +17,6 @@
 #include "match/eingabe_warten.h"
 #include "records/team.h"
 #include "records/wert_zugriff.h"
-#include "platform/maus.h"
 #include "platform/sound.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
@@ -76,14 +75,32 @@ struct Seite {
   Bitmap* b = nullptr;
   Font* gross = nullptr;
   Font* text = nullptr;
+  Bitmap* hintergrund = nullptr;  // the draw's backdrop; without it a plain page
   std::string titel;
 };
+
+// The club names of the list and of the cards stand in fonts of their own
+// behind the ball numbers.
+constexpr int LISTE_NAME_FONT = 12, KARTE_NAME_FONT = 5;
+
+// A club of the batch list: its ball's number, then its name; an amateur
+// club's line in its locked colour.
+void listen_zeile(const Seite& s, int zeile, int team, int kugel_nummer, Farbe_16 f) {
+  Text_Ausgabe(s.b, s.text, Wettbewerb_Team_Amateur(team) ? "^ic%05d%s ^y%04d%s" : "^c%05d%s ^y%04d%s", 28,
+               90 + 14 * zeile, static_cast<int>(f), Temp_Sprintf("%2d", kugel_nummer + 1), LISTE_NAME_FONT,
+               team_name(team).c_str());
+}
 
 void zeigen() { Screen_Rechteck_Zeigen(0, 0, 640, 480); }
 
 void grund(const Seite& s) {
-  Bitmap_Rechteck_Fuellen(s.b, 0, 0, 640, 480, blau());
-  rahmen(s.b, 4, 4, 632, 472, farbe(170, 186, 220));
+  if (s.hintergrund != nullptr) {
+    Bitmap_Blit(s.hintergrund, 0, 0, std::min(s.hintergrund->breite, 640), std::min(s.hintergrund->hoehe, 480), s.b, 0,
+                0);
+  } else {
+    Bitmap_Rechteck_Fuellen(s.b, 0, 0, 640, 480, blau());
+    rahmen(s.b, 4, 4, 632, 472, farbe(170, 186, 220));
+  }
   Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320^ub%s^ue", 0, 30, static_cast<int>(gold()), s.titel.c_str());
 }
 
@@ -99,13 +116,19 @@ void kugel(const Seite& s, int nummer, int platz, bool gezogen) {
   Text_Ausgabe(s.b, s.text, "^c%05d^tz0022%d", x, y + 26, static_cast<int>(gezogen ? blass() : blau()), nummer + 1);
 }
 
-void karte(const Seite& s, int slot, int team) {
+// The card of a drawn club: its ball's number, its name and what the slot
+// gives it (the home right, or a second line of its own for the group draw).
+void karte(const Seite& s, int slot, int team, int kugel_nummer, const char* zusatz, bool gold_rahmen) {
   const int x = 28 + 190 * slot, y = 305;
   Bitmap_Rechteck_Fuellen(s.b, x, y, 180, 44, farbe(28, 44, 110));
-  rahmen(s.b, x, y, 180, 44, slot == 0 ? gold() : blass());
-  Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 18, static_cast<int>(blass()), team_name(team).c_str());
-  Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 34, static_cast<int>(slot == 0 ? gold() : blass()),
-               slot == 0 ? "(Heimrecht)" : "(Auswärts)"_w);
+  rahmen(s.b, x, y, 180, 44, gold_rahmen ? gold() : blass());
+  Text_Ausgabe(s.b, s.text, "^c%05d%s ^z0012^y%04d%s^z0012%s", x + 8, y + 10,
+               static_cast<int>(gold_rahmen ? gold() : blass()), Temp_Sprintf("%d", kugel_nummer + 1), KARTE_NAME_FONT,
+               team_name(team).c_str(), zusatz);
+}
+
+void paar_karte(const Seite& s, int slot, int team, int kugel_nummer) {
+  karte(s, slot, team, kugel_nummer, slot == 0 ? "(Heimrecht)" : "(Auswärts)"_w, slot == 0);
 }
 
 // One batch of up to four pairs (eight balls), then pair by pair; the right
@@ -122,29 +145,20 @@ void batch_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare, std:
     grund(s);
     Text_Ausgabe(s.b, s.text, "^c%05dFolgende Teams werden ausgelost:", 28, 70, static_cast<int>(blass()));
     for (std::size_t t = 0; t < teams.size(); ++t) {
-      const int f = static_cast<int>(gezogen[t] ? farbe(120, 130, 170) : blass());
-      if (Wettbewerb_Team_Amateur(teams[t]))
-        Text_Ausgabe(s.b, s.text, "^ic%05d%2d ^tl0030%s", 28, 90 + 14 * static_cast<int>(t), f, kugeln[t] + 1,
-                     team_name(teams[t]).c_str());
-      else
-        Text_Ausgabe(s.b, s.text, "^c%05d%2d ^tl0030%s", 28, 90 + 14 * static_cast<int>(t), f, kugeln[t] + 1,
-                     team_name(teams[t]).c_str());
+      listen_zeile(s, static_cast<int>(t), teams[t], kugeln[t], gezogen[t] ? farbe(120, 130, 170) : blass());
       kugel(s, kugeln[t], static_cast<int>(t), gezogen[t]);
     }
     if (k == teams.size()) break;
     // The pair being drawn: its first club, and its second once drawn.
     const std::size_t paar = von + k / 2;
-    karte(s, 0, paare[paar].heim);
+    paar_karte(s, 0, paare[paar].heim, kugeln[k - k % 2]);
     if (k % 2 == 1) {
-      karte(s, 1, paare[paar].gast);
+      paar_karte(s, 1, paare[paar].gast, kugeln[k]);
       if (paare[paar].tausch)
         Text_Ausgabe(s.b, s.text, "^c%05dHeimrecht wird getauscht!", 190 - 48, 365, static_cast<int>(rot()));
       zeigen();
-      if (!ueberspringen) {
-        Warten_Auf_Eingabe(WARTEN_MS, 0);
-        // The right button runs the batch to its end.
-        ueberspringen = Win95_Maustasten() == 2;
-      }
+      // The right button runs the batch to its end.
+      if (!ueberspringen) ueberspringen = Warten_Auf_Eingabe(WARTEN_MS, 0) == 2;
     } else {
       zeigen();
     }
@@ -180,24 +194,14 @@ void gruppen_batch_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenpla
     grund(s);
     Text_Ausgabe(s.b, s.text, "^c%05dFolgende Teams werden ausgelost:", 28, 70, static_cast<int>(blass()));
     for (std::size_t t = 0; t < gezogen.size(); ++t) {
-      const int team = alle[von + t].team;
-      const int f = static_cast<int>(gezogen[t] ? farbe(120, 130, 170) : blass());
-      Text_Ausgabe(s.b, s.text, Wettbewerb_Team_Amateur(team) ? "^ic%05d%2d ^tl0030%s" : "^c%05d%2d ^tl0030%s", 28,
-                   90 + 14 * static_cast<int>(t), f, kugeln[t] + 1, team_name(team).c_str());
+      listen_zeile(s, static_cast<int>(t), alle[von + t].team, kugeln[t], gezogen[t] ? farbe(120, 130, 170) : blass());
       kugel(s, kugeln[t], static_cast<int>(t), gezogen[t]);
     }
     if (k == gezogen.size()) break;
     const Auslosung_Gruppenplatz& g = alle[von + k];
-    const int x = 28 + 190 * static_cast<int>(k % 2), y = 305;
-    Bitmap_Rechteck_Fuellen(s.b, x, y, 180, 44, farbe(28, 44, 110));
-    rahmen(s.b, x, y, 180, 44, gold());
-    Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 18, static_cast<int>(blass()), team_name(g.team).c_str());
-    Text_Ausgabe(s.b, s.text, "^c%05d^tz0090Gruppe %d", x, y + 34, static_cast<int>(gold()), g.gruppe + 1);
+    karte(s, static_cast<int>(k % 2), g.team, kugeln[k], Temp_Sprintf("Gruppe %d", g.gruppe + 1), true);
     zeigen();
-    if (k % 2 == 1 && !ueberspringen) {
-      Warten_Auf_Eingabe(WARTEN_MS, 0);
-      ueberspringen = Win95_Maustasten() == 2;
-    }
+    if (k % 2 == 1 && !ueberspringen) ueberspringen = Warten_Auf_Eingabe(WARTEN_MS, 0) == 2;
   }
 }
 
@@ -309,6 +313,8 @@ int Auslosung_Zeigen(int32_t wettbewerb, int) {
   Bitmap* vorher = Bitmap_Anlegen(640, 480, seite->bits);
   if (vorher) Bitmap_Blit(seite, 0, 0, 640, 480, vorher, 0, 0);
   letzte.clear();
+  s.hintergrund = Resource_Grafik_Offen_Laden(Resource_Datei_Tabelle[0].handle, AUSLOSUNG_BILD,
+                                              seite->bits == 15 ? 15 : 16);
   klang_starten();
   if (!(info->Modus & KO_SYSTEM)) {
     // The groups: their clubs drawn in turn, one from each group.
@@ -324,6 +330,7 @@ int Auslosung_Zeigen(int32_t wettbewerb, int) {
     if (!paare.empty()) ergebnis_zeigen(s, paare);
   }
   klang_stoppen();
+  s.hintergrund = Bitmap_Befreien(s.hintergrund);
   if (vorher) {
     Bitmap_Blit(vorher, 0, 0, 640, 480, seite, 0, 0);
     Bitmap_Befreien(vorher);

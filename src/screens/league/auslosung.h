@@ -45,6 +45,8 @@ int Auslosung_Zeigen(int32_t wettbewerb, int stufe);
 std::string Team_Name_Amateur(int team, bool kurz);
 // The draw's sound: the drum roll of the screens' resource file.
 constexpr int AUSLOSUNG_SOUND = 3731;
+// The draw's backdrop, a page-sized picture of the screens' resource file.
+constexpr int AUSLOSUNG_BILD = 5091;
 // Whether the draw's sound was started and not yet stopped (only while a
 // draw is up).
 bool Auslosung_Klingt();

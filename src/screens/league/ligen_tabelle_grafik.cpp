@@ -98,9 +98,11 @@ void Ligen_Tabelle_Tabplatzgrafik_Refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (icon == nullptr || seite == nullptr || !Ligen_Tabelle_Grafik_Moeglich()) return;
   Runde r;
+  // Without the stage's info block the graph goes on over one match day,
+  // with no places and no bars.
   if (!runde_holen(&r)) {
     Debug_Printf("Ligen_Tabelle_Tabplatzgrafik_Refresh: winfo=NULL!\n");
-    return;
+    r = Runde{};
   }
   std::unique_ptr<Spiele_Tabelle> t(new (std::nothrow) Spiele_Tabelle{});
   if (!t) return;

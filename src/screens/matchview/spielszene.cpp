@@ -8,6 +8,7 @@
 #include "graphics/mauszeiger.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "graphics/sprite.h"
 #include "match/spielfeld.h"
 #include "menu/menue.h"
 #include "match/spielfeld_szene.h"
@@ -158,35 +159,39 @@ void panels_zeichnen(Bitmap* seite, Spielfeld_Werte* werte, int wiederholung) {
     Standard_Fenster(aktiv, werte, seite);
     return;
   }
-  // The live tables, the small lists first; a large one takes the place of
+  // The live tables, the small lists first; any table takes the place of
   // the events window.
-  int gross = 0;
+  int tabelle = 0;
   for (int klein = 1; klein >= 0; --klein)
     for (int i = 0; i < SPIELANSICHTEN; ++i)
       if (Spielansichten[i].Sichtbar && Spielansichten[i].Tabelle_An && (Spielansichten[i].Tabelle_Klein != 0) == klein)
-        gross |= Spielszene_Tabelle(i, seite);
+        tabelle |= Spielszene_Tabelle(i, seite);
   int form = -1;
-  if (!gross && aktiv >= 0 && Spielansichten[aktiv].Sichtbar) form = Spielszene_Ereignisse_Fenster(aktiv, seite);
+  if (!tabelle && aktiv >= 0 && Spielansichten[aktiv].Sichtbar) form = Spielszene_Ereignisse_Fenster(aktiv, seite);
   // Over the window the mouse is the window's, not the view's below it.
   if (form >= 0) Spielszene.Panel_Getroffen = 1;
   ereignisse_zeiger_setzen(form);
 }
 
-// The active view among several is outlined.
+// The frames that mark the active view, one for each kind of view, loaded
+// on first use.
+Sprite* markierung[3] = {};
+
+void markierungen_freigeben() {
+  for (Sprite*& m : markierung) m = Sprite_Befreien(m);
+}
+
+// The active view wears the frame of its kind, laid round it one pixel out.
 void aktive_markieren(Bitmap* seite) {
-  int sichtbar = 0;
-  for (const Spielansicht& a : Spielansichten) sichtbar += a.Sichtbar;
-  if (sichtbar < 2 || seite == nullptr || seite->bits < 15) return;
   const int i = Spielszene_Aktive_Ansicht();
-  if (i < 0 || !Spielansichten[i].Sichtbar) return;
+  if (i < 0 || seite == nullptr || !Spielansichten[i].Sichtbar) return;
   const Spielansicht& a = Spielansichten[i];
-  const auto gold = static_cast<uint16_t>(Grafik_Farbe_256(232, 192, 72));
-  auto* px = reinterpret_cast<uint16_t*>(seite->pixel);
-  const auto punkt = [&](int32_t x, int32_t y) {
-    if (x >= 0 && y >= 0 && x < seite->breite && y < seite->hoehe) px[y * seite->breite + x] = gold;
-  };
-  for (int32_t x = a.X - 1; x <= a.X + a.Breite; ++x) punkt(x, a.Y - 1), punkt(x, a.Y + a.Hoehe);
-  for (int32_t y = a.Y - 1; y <= a.Y + a.Hoehe; ++y) punkt(a.X - 1, y), punkt(a.X + a.Breite, y);
+  if (a.Typ < ANSICHT_VOLL || a.Typ > ANSICHT_VIERTEL) return;
+  Sprite*& m = markierung[a.Typ];
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  if (m == nullptr && handle >= 0 && ResFile_Typ(handle, ANSICHT_MARKIERUNG_BILD + a.Typ) == RESF_SPRITE)
+    m = static_cast<Sprite*>(Load_Resource(handle, ANSICHT_MARKIERUNG_BILD + a.Typ, seite->bits, nullptr));
+  if (m != nullptr) Sprite_Zeichnen_Clip16(m, seite, a.X - 1, a.Y - 1);
 }
 
 void menue_befehl(Spielfeld_Werte* werte, int wiederholung, int aktiv) {
@@ -392,6 +397,7 @@ void Spielszene_Zuruecksetzen() {
   Spielszene.Neu_Laden = 1;
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
+  markierungen_freigeben();
   ereignisse_zeiger_setzen(-1);
   nach_dialog_neu = false;
   Stadion_Bilder_Freigeben();

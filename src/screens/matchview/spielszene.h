@@ -37,6 +37,9 @@ constexpr int SPIELFELD_OPTION_STEUERUNG = 3;
 constexpr int8_t BESCHRIFTUNG_LETZTE = -7;
 // The frame pictures of the five layouts: 1735 + variant.
 constexpr int32_t ANSICHT_RAHMEN_BILD = 1735;
+// The frames round the active view, a sprite for each kind of view (full
+// screen, wide, quarter): 5092 + kind.
+constexpr int32_t ANSICHT_MARKIERUNG_BILD = 5092;
 
 struct Spielszene_Zustand {
   int32_t Ansicht_Zustand;

@@ -472,7 +472,6 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
   if (satz == nullptr) return 0;
   const int32_t wettbewerb = satz->wettbewerb;
   Fenster& f = fenster[slot];
-  int gross = 0;
   zeile_getroffen = false;
   static std::unique_ptr<Tabellen_Daten> daten;
   if (!daten) daten.reset(new (std::nothrow) Tabellen_Daten{});
@@ -485,7 +484,6 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
       tabelle_klein(a, seite, f, daten->tabelle, wettbewerb);
     } else {
       tabelle_gross(slot, seite, f, *daten, wettbewerb, s);
-      gross = 1;
     }
   } else {
     int32_t locks[kSpieleMax];
@@ -494,13 +492,12 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
       ergebnisse_klein(a, seite, f, locks, n);
     } else {
       ergebnisse_gross(slot, seite, f, wettbewerb, locks, n, s, ko);
-      gross = 1;
     }
   }
   // Off the rows the pointer takes its plain shape again.
   if (!zeile_getroffen && zeiger >= 0) zeiger_setzen(kZeigerNormal), zeiger = -1;
   befehl_ausfuehren(slot, f);
-  return gross;
+  return 1;
 }
 
 void Spielszene_Tabelle_Freigeben() {

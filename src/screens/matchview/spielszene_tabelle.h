@@ -27,7 +27,7 @@ constexpr int32_t TABELLE_LEISTE_HOEHE = 20;  // the button strip below a large 
 constexpr int32_t TABELLE_WETTBEWERB_BILD = 6250;
 
 // Draws and runs the live table of a slot while its Tabelle_An is set; 1 when
-// it drew the large window.
+// it drew a window, large or small.
 int Spielszene_Tabelle(int slot, Bitmap* seite);
 // Frees the club picture cache (the window is closed or the views change size).
 void Spielszene_Tabelle_Freigeben();

@@ -179,6 +179,8 @@ void Zuschauer_Verteilen(Stadion_Szene& z, const int32_t (&fuellung)[STADION_SEK
   for (int i = 0; i < 12; ++i) {
     const int teil = gedreht ? 12 + i : i;
     const int seite = (gedreht ? kGedreht[i] : i) / 2;
+    // A turned piece seats its crowd by its own level, the one its stand was
+    // drawn with: the unturned pieces' levels are all -1 while turned.
     const int32_t stufe = z.Stufe[teil];
     const int32_t p = stufe < 0 ? 0 : fuellung[seite];
     const Stadion_Teil& t = Stadion_Teile[teil];

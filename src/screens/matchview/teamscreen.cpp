@@ -473,6 +473,8 @@ void Aufstellung_Pause_LB(Hotspot_Element*) {
 }
 
 void Draw_HG_Func(Hotspot_Element* e) {
+  // The clubs' names and strengths stand on the ears alone: the page has no
+  // free room for a second "Stärke" block beside them.
   blit(e, e->bild);
   // The page buttons are lamps: each page's name stands beside its lamp,
   // the shown page's in gold.
@@ -494,15 +496,12 @@ void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
   if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr) return;
   Spielfeld& s = *a.spiel;
   blit(e, e->bild);
-  // The score stands as the sides play on the mini pitch: after the ends are
-  // swapped the away side's goals come first. Each figure takes its side's
-  // colour of the dots below, so that "2 1" of an away win reads as the away
-  // side's two.
-  const bool getauscht = s.seiten_getauscht != 0;
+  // The score reads as the clock panel's over it, home goals first whatever
+  // the ends: two figures in the dots' side colours, swapped with the ends,
+  // read as the wrong score to anyone who does not know the colours.
   const unsigned heim_farbe = Grafik_Farbe(16, 16, 0), gast_farbe = Grafik_Farbe(16, 0, 0);
   if (Font* f = schrift())
-    Text_Ausgabe(ziel, f, "^c%05u^tz0014%d^c%05u^tz0042%d", e->x, e->y + 10, getauscht ? gast_farbe : heim_farbe,
-                 s.tore[getauscht ? 1 : 0], getauscht ? heim_farbe : gast_farbe, s.tore[getauscht ? 0 : 1]);
+    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 10, gold(), e->breite / 2, s.tore[0], s.tore[1]);
   // The goal has been seen: the mini pitch is drawn afresh anyway.
   if (s.ereignis.Neu && (s.ereignis.wort & SPIELFELD_EREIGNIS_TORSCHUETZE)) s.ereignis.Neu = 0;
   constexpr int32_t MINI_X = 2, MINI_Y = 12;

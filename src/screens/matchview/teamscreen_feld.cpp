@@ -434,8 +434,12 @@ void Aufstellung_Trikot_Zeichnen(Hotspot_Element* e, uint32_t flags) {
     Team_Bild_Zeichnen(neu, spnr, team, deckung ? TEAM_BILD_FORM_212 : TEAM_BILD_FORM_139, 0);
   }
   Bitmap_Rechteck_Fuellen(e->bild, 0, 0, e->bild->breite, e->bild->hoehe, 0);
-  if (flags & 0x04)
+  if (flags & 0x02)
+    Bitmap_Blit_Transparent(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
+  else if (flags & 0x04)
     Bitmap_Blit(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
+  else if (flags & 0x08)
+    Bitmap_Blit_Ueberblenden(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0, 80, nullptr, 0, 0);
   else
     Bitmap_Blit_Transparent(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
   if (flags & 0x01) Aufstellung_Marken_Zeichnen(e->bild, 3, 0, e->bild->hoehe, a.spiel, index);

@@ -71,6 +71,20 @@ void portrait_zeichnen(int n) {
   marke_gezeigt[n - AE_LISTE_ZEILE] = false;
 }
 
+int32_t fett_breite(Font* f, const std::string& text, bool fett) {
+  return Text_Breite(f, (fett ? "^bb" + text + "^be" : text).c_str());
+}
+
+// The text cut down to `platz` pixels as it will be drawn, ending in "…"
+// when cut.
+std::string passend(Font* f, const std::string& text, int32_t platz, bool fett) {
+  if (fett_breite(f, text, fett) <= platz) return text;
+  const std::string punkte = "\x85";  // "…" in the game's code page
+  std::string s = text;
+  while (!s.empty() && fett_breite(f, s + punkte, fett) > platz) s.pop_back();
+  return s + punkte;
+}
+
 void zeile_zeichnen(int n) {
   const Aufstellung_Screen_Zustand& a = A();
   Hotspot_Element* e = Aufstellung_Element(n);
@@ -96,16 +110,23 @@ void zeile_zeichnen(int n) {
   // The strength stands at the line's right end; the line (keeper, defence...)
   // is told by the list's order and on the bench, there is no room for it here.
   // A long name ends in "…" short of it.
+  // The selected player's line is bold. Both texts are measured as they are
+  // drawn, bold and all, and placed by that width: a right-aligned stop
+  // measures its run without the bold, and the cut would take the mark-up
+  // for a part of the name.
   const int st = s->spieler[index].grundwert;
   char staerke[48];
-  std::snprintf(staerke, sizeof staerke, fett ? "^bbStärke: %d^be"_w : "Stärke: %d"_w, st);
+  std::snprintf(staerke, sizeof staerke, "Stärke: %d"_w, st);
   Font* sf = Font_Get(SCHRIFT);
+  const int32_t staerke_breite = sf ? fett_breite(sf, staerke, fett) : 0;
   if (Font* f = Font_Get(SCHRIFT_NAME)) {
-    const int32_t platz = ZEILE_BREITE - 6 - (sf ? Text_Breite(sf, staerke) : 0) - 4 - 17;
-    const std::string gekuerzt = Text_Mit_Punkten(f, fett ? "^bb" + std::string(name) + "^be" : name, platz);
-    Text_Ausgabe(seite, f, "^c%05u%s", e->x + 17, e->y + 12, farbe, gekuerzt.c_str());
+    const int32_t platz = ZEILE_BREITE - 6 - staerke_breite - 4 - 17;
+    Text_Ausgabe(seite, f, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + 17, e->y + 12, farbe,
+                 passend(f, name, platz, fett).c_str());
   }
-  if (sf) Text_Ausgabe(seite, sf, "^c%05u^tr%04d%s", e->x, e->y + 12, farbe, ZEILE_BREITE - 6, staerke);
+  if (sf)
+    Text_Ausgabe(seite, sf, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + ZEILE_BREITE - 6 - staerke_breite, e->y + 12,
+                 farbe, staerke);
 }
 
 void spalten_zeichnen(int k) {

@@ -27,7 +27,10 @@ Aufstellung_Kurve_Zustand Aufstellung_Kurve;
 namespace {
 
 constexpr int SCHRIFT = 4;
-constexpr int32_t KURVE_BREITE = 147, KURVE_HOEHE = 145;
+constexpr int32_t KURVE_BREITE = 147, KURVE_HOEHE = 158;
+// The curve stands right of the talk lines, from a pixel under the panel's
+// top: so its 158 rows end above the scold row (y 434 on the page).
+constexpr int32_t KURVE_X = 250, KURVE_Y = 1;
 constexpr int KURVE_EINTRAEGE = 38;
 constexpr int KURVE_LETZTER = 27;
 constexpr uint32_t SWEEP_MS = 20;
@@ -253,7 +256,8 @@ void Aufstellung_Motivation_Kurve() {
     const int32_t wert = liste[i] >= 0 ? liste[i] : liste[i - 1];
     Bitmap_Linie(kurve, static_cast<int32_t>(5.0 * (i - 1)), y_von(liste[i - 1]), static_cast<int32_t>(5.0 * i),
                  y_von(wert), gold());
-    if (i == KURVE_LETZTER && liste[i] >= 0) k.voll = 1;
+    // Drawn, set or flat: the list counts as full.
+    if (i == KURVE_LETZTER) k.voll = 1;
   }
   // Axis marks: the halves of the scale.
   if (Font* f = Font_Get(13)) {
@@ -273,7 +277,7 @@ void Aufstellung_Motivation_Kurve() {
   Bitmap_Linie(kurve, 0, KURVE_HOEHE - 1, KURVE_BREITE - 1, KURVE_HOEHE - 1, rahmen);
   Bitmap_Linie(kurve, 0, 0, 0, KURVE_HOEHE - 1, rahmen);
   Bitmap_Linie(kurve, KURVE_BREITE - 1, 0, KURVE_BREITE - 1, KURVE_HOEHE - 1, rahmen);
-  Bitmap_Blit(kurve, 0, 0, KURVE_BREITE, KURVE_HOEHE, seite, p->x + 250, p->y + 14);
+  Bitmap_Blit(kurve, 0, 0, KURVE_BREITE, KURVE_HOEHE, seite, p->x + KURVE_X, p->y + KURVE_Y);
 }
 
 void Aufstellung_Motivation_Freigeben() { kurve = Bitmap_Befreien(kurve); }

@@ -49,6 +49,11 @@ struct Lauf {
   // The names of a swapped pair: the amateur club's short and long forms, the
   // professional club's name.
   std::string amateur_kurz, amateur_lang, profi;
+  // The first batch answered with the right button: the pairs of that batch,
+  // and the presses of the script the draw left when it ended.
+  bool rechts = false;
+  int erster_batch = 0;
+  std::size_t uebrig = 0;
 };
 Lauf lauf;
 
@@ -70,14 +75,38 @@ int zeigen(int32_t wettbewerb, int stufe) {
       lauf.bild = skript::seite();
       lauf.klang = Auslosung_Klingt();
     });
-    for (int i = 0; i < warten; ++i) {
-      skript::maustaste(1, true);
+    const auto klick = [](int taste) {
+      skript::maustaste(taste, true);
       skript::warten(20);
-      skript::maustaste(1, false);
+      skript::maustaste(taste, false);
       skript::warten(20);
+    };
+    if (lauf.rechts) {
+      // The right button at the first pair's click spares the batch's other
+      // clicks; one more click than the draw then needs is left over.
+      lauf.erster_batch = std::min(4, static_cast<int>(Auslosung_Paare(wettbewerb).size()));
+      klick(2);
+      skript::warten(60);
+      skript::aufruf([] { lauf.bild = skript::seite(); });
+      for (int i = 0; i < warten - lauf.erster_batch + 1; ++i) klick(1);
+    } else {
+      for (int i = 0; i < warten; ++i) klick(1);
     }
   }
   const int ok = Auslosung_Zeigen(wettbewerb, stufe);
+  if (erstes && lauf.rechts) {
+    // The clicks the draw left; the rest of the script (the run's own looks)
+    // goes on.
+    std::vector<host::Input> rest;
+    for (host::Input& i : skript::herausnehmen()) {
+      if (i.kind == host::Input::button) {
+        lauf.uebrig += i.b == 1;
+        continue;
+      }
+      rest.push_back(std::move(i));
+    }
+    skript::einreihen(std::move(rest));
+  }
   if (erstes) lauf.paare = Auslosung_Letzte();
   if (erstes) lauf.klang_danach = Auslosung_Klingt();
   ++lauf.gezeigt;
@@ -155,6 +184,24 @@ TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
   EXPECT_EQ(lauf.profi.find(", Amat"), std::string::npos) << lauf.profi;
   EXPECT_TRUE(lauf.klang);
   EXPECT_FALSE(lauf.klang_danach);
+}
+
+TEST(AuslosungProgramm, ARightClickRunsTheBatchToItsEnd) {
+  lauf = Lauf{};
+  lauf.rechts = true;
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
+      "auslosung_rechts", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GT(lauf.gezeigt, 0);
+  ASSERT_GE(lauf.erster_batch, 2);
+  ASSERT_EQ(lauf.bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("auslosung_rechts.png", lauf.bild.data(), 640, 480);
+  // The batch's remaining pairs went by without a click: the spare one is
+  // still waiting when the draw ends.
+  EXPECT_GT(lauf.uebrig, 0u);
+  // Skipping changes only what is shown: every pair is stored as drawn.
+  for (const std::string& f : lauf.fehler) ADD_FAILURE() << f;
+  EXPECT_EQ(lauf.gefunden, static_cast<int>(lauf.paare.size()));
 }
 
 TEST(Auslosung, TheBallsOfABatchAreDistinctEvenAtEvenPlacesAndOddAtOdd) {

@@ -71,6 +71,9 @@ struct Lauf {
   bool ereignisse_offen = false;
   int32_t ereignisse_hoehe = 0;  // its list's height then
   int vier_sichtbar = 0;
+  // The page's pixels at the corners just outside the active view, and just
+  // outside another view: only the active one wears the gold frame.
+  std::vector<uint16_t> ecken_aktiv, ecken_andere;
   // The watched matches as the view counts and fetches them, those of them
   // found in a view, and a fetch of at most two.
   int beobachtet_anzahl = -1, beobachtet_geholt = -1, beobachtet_gefunden = 0, beobachtet_zwei = -1;
@@ -395,6 +398,18 @@ bool weiter() {
             lauf.beobachtet_gefunden += std::count(beobachtet, beobachtet + lauf.beobachtet_geholt, a.Spielfeld) == 1;
       }
       testhilfe::bild("spielansicht_vier.png");
+      host::skript::aufruf([] {
+        const std::vector<uint16_t> seite = host::skript::seite();
+        const int aktiv = Spielszene_Aktive_Ansicht();
+        if (seite.size() != 640u * 480u || aktiv < 0) return;
+        for (int i = 0; i < SPIELANSICHTEN; ++i) {
+          const Spielansicht& a = Spielansichten[i];
+          if (!a.Sichtbar || (i != aktiv && !lauf.ecken_andere.empty())) continue;
+          std::vector<uint16_t>& ecken = i == aktiv ? lauf.ecken_aktiv : lauf.ecken_andere;
+          for (const int32_t x : {a.X - 1, a.X + a.Breite - 2})
+            for (const int32_t y : {a.Y - 1, a.Y + a.Hoehe - 1}) ecken.push_back(seite[y * 640 + x]);
+        }
+      });
       lauf.schritt = 3;
       return true;
     }
@@ -439,6 +454,12 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_TRUE(lauf.anstoss);
   EXPECT_TRUE(lauf.strafraum);
   EXPECT_EQ(lauf.vier_sichtbar, 4);
+  // The active view's frame: its light gold corners (the demo's mark of the
+  // active quarter view), on no other view.
+  constexpr uint16_t kEckeHell = (255 >> 3) << 11 | (236 >> 2) << 5 | (150 >> 3);
+  ASSERT_EQ(lauf.ecken_aktiv.size(), 4u);
+  for (const uint16_t p : lauf.ecken_aktiv) EXPECT_EQ(p, kEckeHell);
+  for (const uint16_t p : lauf.ecken_andere) EXPECT_NE(p, kEckeHell);
   EXPECT_EQ(lauf.beobachtet_anzahl, 4);
   EXPECT_EQ(lauf.beobachtet_geholt, 4);
   EXPECT_EQ(lauf.beobachtet_gefunden, 4);

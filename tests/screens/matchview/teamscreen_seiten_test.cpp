@@ -500,6 +500,41 @@ TEST_F(TeamscreenMotivation, TheBonusFollowsTheLeagueLevelInWholeTenths) {
   EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(10, 67), 6000);
 }
 
+// The curve's list is full once its 27th entry is drawn: with the 26th set
+// it runs on flat, and the sweep stops. The curve, 158 rows tall, leaves the
+// scold row under it as it was.
+TEST_F(TeamscreenMotivation, TheCurveIsFullWhenItsLastEntryIsDrawnAndLeavesTheScoldRowFree) {
+  Bitmap* seite = Screen_Seiten.seite[0];
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Anlegen(640, 480, 16);
+  Bitmap* p = Aufstellung_Seite();
+  ASSERT_NE(p, nullptr);
+  const Hotspot_Element* tadel = el(AE_TADELN);
+  constexpr uint16_t kMarke = 0x1234;
+  const auto zeile_unberuehrt = [&] {
+    const auto* px = reinterpret_cast<const uint16_t*>(p->pixel);
+    for (int32_t y = tadel->y; y < tadel->y + 4; ++y)
+      for (int32_t x = tadel->x; x < tadel->x + 147; ++x)
+        if (px[y * p->breite + x] != kMarke) return false;
+    return true;
+  };
+  struct Fall {
+    int gesetzt;  // entries 0 .. gesetzt - 1 set
+    bool voll;
+  };
+  for (const Fall f : {Fall{26, false}, Fall{27, true}, Fall{38, true}}) {
+    SCOPED_TRACE(f.gesetzt);
+    std::fill(std::begin(s->praemien[0]), std::end(s->praemien[0]), int8_t{-1});
+    for (int i = 0; i < f.gesetzt; ++i) s->praemien[0][i] = 40;
+    Bitmap_Rechteck_Fuellen(p, 0, 0, p->breite, p->hoehe, kMarke);
+    Aufstellung_Kurve = Aufstellung_Kurve_Zustand{};
+    Aufstellung_Motivation_Kurve();
+    EXPECT_EQ(Aufstellung_Kurve.voll != 0, f.voll);
+    EXPECT_TRUE(zeile_unberuehrt());
+  }
+  Aufstellung_Motivation_Freigeben();
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
+}
+
 TEST_F(TeamscreenSeiten, ASideSwitchLeavesTheAllOffensiveAndAllDefensiveTogglesOff) {
   Aufstellung_Screen.wort1[AE_ALLE_OFFENSIV] = 1;
   Aufstellung_Screen.wort1[AE_ALLE_DEFENSIV] = 1;
