@@ -6,7 +6,8 @@
 // take their turns, and each turn begins with a box that names the manager
 // and his club, in the order of the day's turn list, before he plays.
 // Pictures: zuege_hinweis.png (the notice), zuege_uebergabe.png (the second
-// hand-over of a day).
+// hand-over of a day). The first day begins on a page cleared of the start
+// screen's picture: zuege_erster_blick.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "records/manager.h"
 #include "records/team.h"
 #include "setup/zeit.h"
+#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -129,6 +131,31 @@ TEST(ZuegeProgramm, WeiterGoesOnAfterOneNoticeAndEachTurnOpensWithItsManager) {
   for (const std::vector<int32_t>& r : lauf.reihen) reihen.insert(reihen.end(), r.begin(), r.end());
   EXPECT_EQ(erwartet, reihen);
   EXPECT_EQ(l.bilder.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The page as the game loop's first look finds it, before the first day's
+// step: the start screen's picture is gone from it, so that a scene of that
+// day's events stands on an empty page. Picture: zuege_erster_blick.png.
+std::vector<uint16_t> erste_seite;
+
+TEST(ZuegeProgramm, TheFirstDayBeginsOnAPageClearedOfTheStartScreen) {
+  erste_seite.clear();
+  testhilfe::eingabe_neu();
+  host::skript::aufruf([] { erste_seite = host::skript::seite(); });
+  testhilfe::ohne_fragen_schliessen();
+  const testhilfe::Programmlauf l = testhilfe::programm_laufen_lassen("zuege_erster_blick");
+  testhilfe::eingabe_neu();
+  ASSERT_EQ(l.ergebnis, 0);
+  ASSERT_EQ(erste_seite.size(), 640u * 480u);
+  testhilfe::png_schreiben("zuege_erster_blick.png", erste_seite.data(), 640, 480);
+  // Nothing but the mouse pointer stands out from the page's ground.
+  const uint16_t grund = erste_seite[0];
+  const auto andere = std::count_if(erste_seite.begin(), erste_seite.end(), [&](uint16_t p) { return p != grund; });
+  EXPECT_LT(andere, 32 * 32);
 }
 
 }  // namespace
