@@ -11,5 +11,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH
 cmake --build build -j"$(nproc)" --target veltra veltra_demogen veltra_saison
 
 export VELTRA_REGISTRY="$PWD/build/demo/registry.txt"
-./build/tools/veltra_demogen build/demo --registry "$VELTRA_REGISTRY"
+# The demo installation is written anew only when it is missing or its
+# generator changed: writing all of it takes many seconds on a busy machine,
+# and the window would wait for it at every start.
+stempel=build/demo.erzeugt
+if [ ! -f "$VELTRA_REGISTRY" ] || [ ! -f "$stempel" ] || [ build/tools/veltra_demogen -nt "$stempel" ]; then
+  ./build/tools/veltra_demogen build/demo --registry "$VELTRA_REGISTRY"
+  touch "$stempel"
+fi
 exec ./build/veltra "$@"

@@ -58,6 +58,10 @@ int sound_slot = -1;
 Bitmap* arbeit_8 = nullptr;
 Bitmap* arbeit_seite = nullptr;
 
+bool auf_element(const Hotspot_Element& e, const Maus_Klick& k) {
+  return k.x >= e.x && k.x < e.x + e.breite && k.y >= e.y && k.y < e.y + e.hoehe;
+}
+
 void deko_zeichnen(Hotspot_Element* e) {
   if (e->bild) Bitmap_Blit_Transparent(e->bild, 0, 0, e->breite, e->hoehe, Grafik_Ziel, e->x, e->y);
 }
@@ -222,6 +226,27 @@ void bild_zeichnen(Animation_Eintrag& e, int nummer, bool mit_text, const char* 
   Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Ziel, ANIMATION_X, ANIMATION_Y);
 }
 
+// A key, a right click, or a left click anywhere but on the pause and restart
+// buttons ends the scene (the end button among them); the press is taken with
+// it. The player does not have to find the small end button.
+bool beendet_vom_spieler(bool knoepfe, uint32_t tasten_vorher) {
+  if (Eingabe_Zustand.tastendruecke != tasten_vorher) {
+    Taste_Abholen();
+    return true;
+  }
+  Maus_Klick klick;
+  while (Maus_Klick_Ansehen(&klick)) {
+    Maus_Klick_Nehmen();
+    const bool auf_knopf = knoepfe &&
+                           (auf_element(elemente[1 + kPause], klick) || auf_element(elemente[1 + kNeustart], klick));
+    if (!klick.runter || (klick.taste == 1 && auf_knopf)) continue;
+    while (Maus_Tasten() != 0 && !Beenden_Flag) {
+    }
+    return true;
+  }
+  return false;
+}
+
 // Nobody is there to watch a headless run unless the script says so.
 bool niemand_schaut() { return host::headless() && host::input_pending() == 0; }
 
@@ -325,10 +350,16 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   const uint32_t periode = 1000u / static_cast<uint32_t>(e.fps > 0 ? e.fps : 25);
   while (Maus_Tasten() == 2 && !Beenden_Flag) {
   }
+  // Only what the player does while the scene stands ends it.
+  Maus_Klicks_Verwerfen();
+  Taste_Abholen();
+  const uint32_t tasten = Eingabe_Zustand.tastendruecke;
   bool mit_text = false;
   e.aktuell = 0;
   uint32_t schritt = Win95_Get_Zeit();
+  uint32_t text_seit = schritt;
   while (!knopf(kEnde) && !Beenden_Flag && Maus_Tasten() != 2 && !niemand_schaut()) {
+    if (beendet_vom_spieler(knoepfe, tasten)) break;
     if (knoepfe) {
       Hotspot_Uhr_Setzen(Win95_Get_Zeit());
       Hotspot_Liste_Bearbeiten(liste);
@@ -337,12 +368,19 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
     const uint32_t jetzt = Win95_Get_Zeit();
     if (jetzt - schritt > periode) {
       if (!knopf(kPause) && e.aktuell < e.anzahl) {
-        if (e.aktuell + 1 == e.anzahl || e.aktuell + 1 == e.schleife_bis) mit_text = true;
+        if (!mit_text && (e.aktuell + 1 == e.anzahl || e.aktuell + 1 == e.schleife_bis)) {
+          mit_text = true;
+          text_seit = jetzt;
+        }
         bild_zeichnen(e, e.aktuell, mit_text, text);
         ++e.aktuell;
       }
       schritt = jetzt;
     }
+    // Once its caption has stood long enough to be read the scene ends by
+    // itself; a paused scene stays for as long as the player looks at it.
+    if (knopf(kPause)) text_seit = jetzt;
+    if (mit_text && jetzt - text_seit >= ANIMATION_SELBST_ENDE_MS) break;
     if (e.aktuell == e.schleife_bis) e.aktuell = e.schleife_von;
     if (knopf(kNeustart)) {
       e.aktuell = 0;

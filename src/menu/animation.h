@@ -2,7 +2,9 @@
 // to a human manager when something notable happens to his club. The screen
 // is darkened behind a 320 x 240 frame, the frames run at their rate with an
 // optional loop, the caption is printed into the picture, and three buttons
-// below it pause, restart or end the scene; a right click ends it too.
+// below it pause, restart or end the scene. A right click, a left click
+// anywhere else than on pause and restart, or a key end it too, and it ends by
+// itself a while after its caption shows.
 //
 // Whether a scene is shown depends on the club's manager playing at this
 // machine and on his event-animation option (bit 0 frequent, bit 1 rare
@@ -34,6 +36,8 @@ constexpr int32_t ANIMATION_BREITE = 320, ANIMATION_HOEHE = 240;
 constexpr int32_t ANIMATION_RAHMEN_X = 100, ANIMATION_RAHMEN_Y = 60;
 constexpr int32_t ANIMATION_KNOPF_Y = 336;
 constexpr int32_t ANIMATION_PAUSE_X = 250, ANIMATION_NEUSTART_X = 290, ANIMATION_ENDE_X = 436;
+// How long a scene stays once its caption shows, unless paused or ended sooner.
+constexpr uint32_t ANIMATION_SELBST_ENDE_MS = 8000;
 
 struct Animation_Eintrag {
   int32_t art;           // 2 frame animation, 1 single picture, -1 empty

@@ -175,6 +175,7 @@ Menue_Icon Menue_Requester_Tabelle[8] = {
 
 void Menue_Requester_Skript_Bedienen(bool an) { skript_bedient = an; }
 bool Menue_Requester_Skript_Bedient() { return skript_bedient; }
+const char* Menue_Requester_Frage() { return frage; }
 
 int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
                     int ohne_portrait) {
@@ -212,6 +213,9 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   Menue_Icon* wappen = tabelle_icon(REQUESTER_WAPPEN);
   Menue_Icon* panel = tabelle_icon(REQUESTER_PANEL);
   schalten(portrait, !ohne_portrait);
+  // A notice for no club in particular has no crest: its frame is not left
+  // standing empty.
+  schalten(wappen, !ohne_portrait && start >= 0);
   ja->info = ja_info ? ja_info : "Ja";
   ok->info = ja_info ? ja_info : "OK";
   nein->info = nein_info ? nein_info : "Nein";

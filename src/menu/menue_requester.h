@@ -45,6 +45,8 @@ void Menue_Requester_Text_Refresh(Menue_Icon* icon, uint32_t flags);
 // input script switches that off.
 void Menue_Requester_Skript_Bedienen(bool an);
 bool Menue_Requester_Skript_Bedient();
+// The text of the requester that is up; empty when none is.
+const char* Menue_Requester_Frage();
 
 // Switches the tab made current among the listed tab numbers (at most 9) for
 // the current manager, the system tab with it, and records the visit in his

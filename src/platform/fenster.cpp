@@ -51,6 +51,7 @@ int64_t Fenster_Prozedur(void*, uint32_t nachricht, int64_t param1, int64_t) {
       return 0;
     case host::WM_KEYDOWN:
       e.taste = static_cast<int32_t>(param1);
+      ++e.tastendruecke;
       e.shift = host::key_held(host::VK_SHIFT) ? TASTE_GEHALTEN : 0;
       return 0;
     case host::WM_KEYUP:

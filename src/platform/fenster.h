@@ -19,6 +19,9 @@ struct Eingabe_Zustand_Daten {
   std::atomic<int32_t> aktiv{0};          // the application is active
   std::atomic<int32_t> meldung_offen{0};  // a message box or file dialog is open
   std::atomic<void*> dialog_fenster{nullptr};
+  // Key presses so far: a look that comes after a key's release still sees
+  // that a key was pressed.
+  std::atomic<uint32_t> tastendruecke{0};
 };
 
 extern Eingabe_Zustand_Daten Eingabe_Zustand;

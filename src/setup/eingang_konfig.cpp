@@ -490,7 +490,10 @@ void laden_klick(Menue_Icon*, uint32_t) {
     return;
   }
   Eingang_Konfigurationen_Laden();
+  // The whole screen, as it was drawn when it opened: its own icons over the
+  // background picture would cover the frame's header boxes.
   alles_neu();
+  Menue_Screen_Ganz_Neu_Zeichnen();
 }
 
 void weiter_klick(Menue_Icon* i, uint32_t) {

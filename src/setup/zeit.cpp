@@ -9,6 +9,8 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "screens/matchview/teamscreen_phasen.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
@@ -75,6 +77,10 @@ struct Zeit_Daten {
   int32_t status = 0;
   int32_t mogel_wort = -1;
   int32_t mogel_position = 0;
+  // The managers told that they have not yet chosen when their menus come
+  // back: each is told once, then his turn ends as he asks.
+  int32_t erinnert[ZEIT_MAX_MANAGER] = {};
+  int32_t erinnert_anzahl = 0;
 };
 
 Zeit_Daten z;
@@ -230,6 +236,12 @@ int32_t beenden_fragen(uint32_t start_ms) {
   return -1;
 }
 
+void seite_leeren() {
+  for (Bitmap* seite : Screen_Seiten.seite)
+    if (seite) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, seite->hoehe, 0);
+  Screen_Seite_Zeigen(0);
+}
+
 // The managers with a club, in team order or shuffled. A list that does not
 // match the number of managers counts as none.
 void reihe_bauen(bool mischen) { z.reihe_anzahl = std::max(Manager_Ist_Dran(z.reihe, mischen), 0); }
@@ -245,6 +257,12 @@ void menue_raus() {
 
 void naechster_manager();
 
+void uebergabe_ansagen(int32_t team) {
+  const char* manager = Team_String(TEAM_MANAGER_ERSTER, team, nullptr, WERT_LESEN);
+  Team_Requester(1, team, "Jetzt ist %s am Zug, der Manager von %s.^l^lBitte übergeben Sie ihm Maus und Tastatur."_w,
+                 manager ? manager : "", Team_Name(team));
+}
+
 // The manager at reihe_index takes his turn.
 void manager_dran() {
   const int32_t team = z.reihe[z.reihe_index];
@@ -258,6 +276,9 @@ void manager_dran() {
   // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
   // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
   menue_rein(team);
+  // Several managers share the mouse: each turn begins with a box naming
+  // whose it is, over his screen darkened, so that nobody plays another's club.
+  if (!ohne_bildschirm && z.reihe_anzahl > 1) uebergabe_ansagen(team);
   // Then his career goal's deadline shows.
   Highscore_Aufgabe_Frist_Zeigen(team, false);
   z.auffrischen = 1;
@@ -290,6 +311,10 @@ void aufstellung_ohne_bildschirm(int32_t team) {
   if (gegner >= 0) Assi_Mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFSTELLUNG, ort, bedeutung, -1, 1);
 }
 
+bool erinnert(int32_t team) {
+  return std::find(z.erinnert, z.erinnert + z.erinnert_anzahl, team) != z.erinnert + z.erinnert_anzahl;
+}
+
 void menue_schritt(int taste, uint32_t* status_timer) {
   if (ohne_bildschirm) {
     aufstellung_ohne_bildschirm(Aktuelles_Team);
@@ -314,11 +339,16 @@ void menue_schritt(int taste, uint32_t* status_timer) {
     Menue_Screen_Refresh(1, -1, -1, -1);
     z.auffrischen = 0;
   }
-  if (z.letztes_ergebnis == -1 && z.rueckkehr == RUECKKEHR_NICHT_GEWAEHLT) {
+  // A manager who ends his turn before choosing when his menus come back is
+  // told how once and stays; ending it again he goes on, and until someone
+  // chooses the menus come back every day.
+  if (z.letztes_ergebnis == -1 && z.rueckkehr == RUECKKEHR_NICHT_GEWAEHLT && !erinnert(Aktuelles_Team)) {
     Team_Requester(1, Aktuelles_Team, "%s",
                    "Sie haben noch nicht eingestellt, wann Sie das nächste Mal in dieses Menü kommen möchten!^l^l"
-                   "Klicken Sie hierzu bitte Ihren Namen oder den Namen Ihres Vereins oberen Rand des Bildschirms "
-                   "mit der rechten Maustaste an.^l^lSie können diese Einstellung jederzeit wieder ändern."_w);
+                   "Klicken Sie hierzu bitte Ihren Namen oder den Namen Ihres Vereins am oberen Rand des "
+                   "Bildschirms mit der rechten Maustaste an.^l^lSie können diese Einstellung jederzeit wieder "
+                   "ändern."_w);
+    if (z.erinnert_anzahl < ZEIT_MAX_MANAGER) z.erinnert[z.erinnert_anzahl++] = Aktuelles_Team;
     z.letztes_ergebnis = 0;
   }
   if (z.letztes_ergebnis == -1) naechster_manager();
@@ -388,6 +418,9 @@ int32_t schleife() {
     return -1;
   }
   Menue_Zeiger_Zeigen(Menue_Zeiger::Warten);
+  // The start screen's picture still stands on the page: a scene of the
+  // first day's events must not be drawn over it.
+  if (Zeit_Mit_Bildschirm() && z.zustand != ZEIT_MENUES) seite_leeren();
   if (z.zustand == ZEIT_MENUES && Aktuelles_Team >= 0)
     z.auffrischen = 1;  // a loaded game resumes at the menus
   else if (z.zustand != ZEIT_MENUES)

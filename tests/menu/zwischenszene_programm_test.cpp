@@ -6,6 +6,7 @@
 // on the way runs past its box. Picture: zwischenszene.png.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "host/skript.h"
@@ -94,6 +95,64 @@ TEST(ZwischenszeneProgramm, ASceneOfTheDayStandsOverTheMenusUntilThePlayerEndsIt
   int x = -1, y = -1;
   EXPECT_EQ(fremde_punkte_neben_dem_rahmen(&x, &y), 0) << "first at " << x << ", " << y;
   EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
+  EXPECT_EQ(l.bilder.size(), 1u);
+}
+
+// Scenes of the days as they end without their end button: the first by a
+// click on the darkened page beside its frame, the second by a key, the third
+// left alone: it ends by itself once its caption has stood a while.
+struct Enden {
+  int tage = 0;
+  int szenen = 0;               // scenes met
+  int blicke = 0;               // looks at the scene that is up
+  uint32_t anfang = 0;          // the clock when it was first seen
+  std::vector<uint32_t> dauer;  // how long each stood
+  bool festgehalten = false;    // the third one's picture taken
+};
+Enden enden;
+
+bool ohne_endknopf() {
+  if (testhilfe::szene_offen()) {
+    if (enden.blicke++ == 0) {
+      ++enden.szenen;
+      enden.anfang = host::skript::uhr();
+    }
+    // Given a moment to start, then ended by the player, or not.
+    if (enden.blicke == 20 && enden.szenen == 1) klicken(30, 30);
+    if (enden.blicke == 20 && enden.szenen == 2) host::skript::tippen('X');
+    if (enden.szenen == 3 && !enden.festgehalten && host::skript::uhr() - enden.anfang > ANIMATION_SELBST_ENDE_MS / 2) {
+      enden.festgehalten = true;
+      testhilfe::bild("zwischenszene_selbst.png");
+    }
+    // A scene that never ends is given up on.
+    return host::skript::uhr() - enden.anfang < 20 * ANIMATION_SELBST_ENDE_MS;
+  }
+  if (enden.blicke > 0) {
+    enden.dauer.push_back(host::skript::uhr() - enden.anfang);
+    enden.blicke = 0;
+  }
+  if (enden.szenen >= 3) return false;
+  if (am_zug() && host::skript::offen() == 0) {
+    if (enden.tage >= 200) return false;
+    Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+    ++enden.tage;
+    klicken(580, 460);  // the turn's end
+    host::skript::warten(100);
+  }
+  return true;
+}
+
+TEST(ZwischenszeneProgramm, AClickAnywhereOrAKeyEndsASceneAndLeftAloneItEndsByItself) {
+  enden = Enden{};
+  testhilfe::szenen_selbst = true;
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("zwischenszene_enden", &ohne_endknopf,
+                                                                          600000);
+  ASSERT_EQ(l.ergebnis, 0);
+  ASSERT_EQ(enden.dauer.size(), 3u) << enden.szenen << " scenes in " << enden.tage << " days";
+  EXPECT_LT(enden.dauer[0], ANIMATION_SELBST_ENDE_MS) << "the click beside the frame did not end the scene";
+  EXPECT_LT(enden.dauer[1], ANIMATION_SELBST_ENDE_MS) << "the key did not end the scene";
+  EXPECT_GE(enden.dauer[2], ANIMATION_SELBST_ENDE_MS) << "the scene left alone ended before its caption was read";
+  EXPECT_LT(enden.dauer[2], 20 * ANIMATION_SELBST_ENDE_MS) << "the scene left alone did not end";
   EXPECT_EQ(l.bilder.size(), 1u);
 }
 

@@ -757,16 +757,18 @@ void still_belastung(Film& f) {  // exhausted players: bent over, sweating, the 
   f.rechteck(253, 43, 263, 67, ROT);
 }
 
-void still_wechsel(Film& f) {  // a transfer: the shirt between two clubs' crests
+void still_wechsel(Film& f) {  // a transfer: the player beside the contract he signs
+  // No crests: the still serves every transfer, and a stand-in crest would
+  // name clubs that are not the ones moving; the club stands below the scene.
   himmel(f, H);
-  for (int seite : {-1, 1}) {
-    const double x = 160 + seite * 110;
-    f.polygon({{x - 28, 70}, {x + 28, 70}, {x + 28, 110}, {x, 140}, {x - 28, 110}}, seite < 0 ? TRIKOT : GEGNER);
-    f.polygon({{x - 20, 78}, {x + 20, 78}, {x + 20, 106}, {x, 128}, {x - 20, 106}}, GOLD);
-  }
-  pfeil(f, 82, 180, 1, 0, 156, 12, GOLD);
+  f.polygon({{176, 52}, {276, 46}, {284, 186}, {184, 192}}, PAPIER);
+  f.rechteck(196, 62, 262, 74, UMRISS);
+  for (int r = 0; r < 6; ++r) f.rechteck(196, 86 + r * 12, 266, 89 + r * 12, GRAU);
+  f.linie(198, 170, 222, 160, 3, UMRISS);
+  f.linie(222, 160, 246, 172, 3, UMRISS);
+  f.linie(252, 176, 286, 132, 5, GOLD);
   Figur g;
-  g.x = 160, g.y = 160, g.s = 1.6, g.lauf = 0.8;
+  g.x = 110, g.y = 170, g.s = 1.6, g.lauf = 0.8;
   figur(f, g);
 }
 

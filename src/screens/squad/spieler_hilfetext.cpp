@@ -133,8 +133,11 @@ const char* Spieler_Hilfetext(int spnr, int team) {
     std::snprintf(leihe, sizeof leihe, "^l(noch %d %s von %s ausgeliehen)", monate,
                   Spieler_Hilfetext_Einheit(monate, "Monat", "e"), team_name(besitzer));
   }
-  anhaengen(text, g, "%s ist %s%s von %s%s^l%d Jahre", sp_text(SP_NAME_LAND, spnr), mittlerweile,
-            art >= 0 && art < 4 ? kPosition[art] : "", team_name(team), leihe, Spieler_Alter(spnr));
+  // The transfer market is where a club-less player waits, not a club of his.
+  const bool vereinslos = team >= 0 && team == Team_Transfermarkt();
+  anhaengen(text, g, "%s ist %s%s%s%s%s^l%d Jahre", sp_text(SP_NAME_LAND, spnr), mittlerweile,
+            art >= 0 && art < 4 ? kPosition[art] : "", vereinslos ? ", vereinslos" : " von ",
+            vereinslos ? "" : team_name(team), leihe, Spieler_Alter(spnr));
 
   int stelle = -1;
   anhaengen(text, g, ", %s: %d%s", "Einsätze (nur Liga)"_w, statistik(13, team, spnr, &stelle), "");

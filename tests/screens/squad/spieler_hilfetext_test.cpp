@@ -143,10 +143,11 @@ TEST_F(Hilfetext, ALoanForOneMoreMonatAndATrialPlayersOwnClub) {
   EXPECT_EQ(text.find("FREIGABE"), std::string::npos);
 }
 
-TEST_F(Hilfetext, ATransferMarketPlayerHasNoContractLine) {
+TEST_F(Hilfetext, ATransferMarketPlayerIsClubLessWithNoContractLine) {
   const int markt = spieler(liga::kMarkt, 13, 8);
   const std::string text = Spieler_Hilfetext(markt, liga::kMarkt);
-  pos(text, "von TRANSFERMARKT");
+  pos(text, "Mittelfeldspieler, vereinslos^l");
+  EXPECT_EQ(text.find("TRANSFERMARKT"), std::string::npos) << text;
   EXPECT_EQ(text.find("Gehalt"), std::string::npos) << text;
 }
 
