@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
@@ -231,11 +232,8 @@ TEST(EditorSpeichernProgramm, TheSaveDialogWritesItsQuestionAndTheButtonsCaption
     return std::any_of(dialog.texte.begin(), dialog.texte.end(),
                        [&](const std::string& t) { return t.find(zeile) != std::string::npos; });
   };
-  for (const std::string zeile : {"Unter welchem Namen m\xF6"
-                                  "chten Sie",
-                                  "die Konfigurationsdatei speichern ?", "NEUES", "erzeugen", "ALTES",
-                                  "\xFC"
-                                  "berschreiben"})
+  for (const std::string zeile : {"Unter welchem Namen möchten Sie"_w, "die Konfigurationsdatei speichern ?", "NEUES",
+                                  "erzeugen", "ALTES", "überschreiben"_w})
     EXPECT_TRUE(gezeigt(zeile)) << zeile;
   // The captions stand inside the two frames: light pixels in the new-file
   // button's inside, where its picture itself is transparent.
