@@ -102,15 +102,6 @@ bool Ligen_Motivation_Arbeitskopie_Laden(int team) {
   return true;
 }
 
-void Ligen_Motivation_Praemien_Check() {
-  uint8_t* tabelle = praemien_von(Aktuelles_Team);
-  if (tabelle == nullptr) {
-    Debug_Printf("Ligen_Motivation_Praemien_Check: praemien==NULL!\n");
-    return;
-  }
-  for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) praemie_schreiben(tabelle, k, arbeitskopie[k]);
-}
-
 void Ligen_Motivation_Vorschlag(int team) {
   const uint8_t* tabelle = praemien_von(team);
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
@@ -127,9 +118,12 @@ void Ligen_Motivation_Vorschlag(int team) {
   }
 }
 
-void Ligen_Motivation_Uebernehmen(int team) {
+void Ligen_Motivation_Praemien_Check(int team) {
   uint8_t* tabelle = praemien_von(team);
-  if (tabelle == nullptr) return;
+  if (tabelle == nullptr) {
+    Debug_Printf("Ligen_Motivation_Praemien_Check: praemien==NULL!\n");
+    return;
+  }
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     const int32_t bestaetigt = std::max(arbeitskopie[k], praemie_lesen(tabelle, k));
     praemie_schreiben(tabelle, k, bestaetigt);

@@ -32,13 +32,11 @@ int32_t Ligen_Motivation_Spiel(int team, bool pokal, bool national, bool interna
 int32_t* Ligen_Motivation_Arbeitskopie();
 // The club's confirmed amounts into the working copy; false without a table.
 bool Ligen_Motivation_Arbeitskopie_Laden(int team);
-// The working copy into the club's table.
-void Ligen_Motivation_Praemien_Check();
 // A proposal from the usual amounts, rounded, never below the confirmed ones.
 void Ligen_Motivation_Vorschlag(int team);
 // The confirmation answered yes: only raised amounts are taken, since a
 // promise cannot be lowered during the season.
-void Ligen_Motivation_Uebernehmen(int team);
+void Ligen_Motivation_Praemien_Check(int team);
 
 // Lamp k is on when the confirmed premium k is not 0 and the rocker shows it.
 void Ligen_Motivation_Lampen_Setzen();

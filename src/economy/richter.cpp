@@ -164,6 +164,8 @@ void beantwortete_fragen(int32_t heute) {
 
 // ---- camps and friendlies ----
 
+// Any overlap makes a group, also a booking whose days enclose the other's:
+// testing only whether either end lies inside would let two clubs share a camp.
 bool ueberlappt(const Richter_Anfrage& a, const Richter_Anfrage& b) {
   const auto drin = [&](int32_t t) { return t >= a.erster_tag && t <= a.letzter_tag; };
   return drin(b.erster_tag) || drin(b.letzter_tag) || (b.erster_tag <= a.erster_tag && b.letzter_tag >= a.letzter_tag);

@@ -57,8 +57,6 @@ constexpr int32_t kAbwehrSeitlichOben = 47;
 constexpr int32_t kAbwehrSeitlichFlach = 48;
 constexpr uint8_t kRolleBallSicher = 22;  // a holder in this set-piece role keeps the ball in every challenge
 constexpr uint8_t kRolleOhneDenken = 27;  // taking the ball in this role, a player does not think at once
-// The rising ball a player takes is brought down in steps of 2 m/s; no flight
-// needs more steps than this.
 
 struct Feldliste {
   int32_t spieler[SPIELFELD_SPIELER];

@@ -143,6 +143,8 @@ int32_t Spieler_Bewerte_Angebot_Gehalt(int bieter, int teamnr, int spnr, int32_t
   return p > Zufall(70, 80) ? -2 : -1;
 }
 
+// This valuation and the next have no caller in the game: the computer's
+// management measures a club's means by its league and money (team_mittel).
 int64_t Teamspieler_Staerke_Bewertung(int teamnr) {
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);

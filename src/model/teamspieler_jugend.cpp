@@ -317,6 +317,8 @@ void Teamspieler_Jugend_Entwicklung_Setzen(int array_nr, int spnr) {
   for (uint16_t& w : eintraege()[array_nr].werte) w = wert;
 }
 
+// No caller in the game, whose routines work on the entry in place
+// (Teamspieler_Jugend_Array_Nr).
 bool Teamspieler_Get_Jugendspielerentwicklungs_Array(int spnr, Jugend_Entwicklung* aus) {
   const Jugend_Entwicklung* j = eintrag_von(spnr);
   if (j == nullptr) {

@@ -18,5 +18,6 @@ const char* Text_Parameter_Wert(const char* schluessel, const char* text, int ma
 // Opens the file with the desktop's program; 1 when that started. Headless it does nothing.
 int Datei_Oeffnen_Shell(const char* pfad);
 int Win95_Eins_Liefern();
-// The game loop's call point of one pass that has nothing to do; 0.
+// 0. Meant as a pass's call point with nothing to do; the game loop's pass
+// needs no such call, so nothing calls it.
 int Leer_Null();

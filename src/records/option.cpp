@@ -17,6 +17,8 @@ void Option_Programmstart() {
   staerke_mitteln = 0;
 }
 
+// Face pictures and true values have no setter: the new-game set-up offers no
+// switch for them and turns both on at every start or load.
 void Option_Vorbelegen() {
   bilder = 1;
   werte = 1;

@@ -64,18 +64,23 @@ struct Lock {
 // records it.
 template <typename T>
 struct Sortiert {
-  Sortiert(const char* zu_klein_text, const char* kein_speicher_text, int start)
-      : zu_klein(zu_klein_text), kein_speicher(kein_speicher_text), start_kapazitaet(start) {}
+  Sortiert(const char* zu_klein_text, const char* kein_speicher_text, const char* kein_anfang_text, int start)
+      : zu_klein(zu_klein_text),
+        kein_speicher(kein_speicher_text),
+        kein_anfang(kein_anfang_text),
+        start_kapazitaet(start) {}
   const char* zu_klein;
-  const char* kein_speicher;
+  const char* kein_speicher;  // growing failed
+  const char* kein_anfang;    // the first array failed
   int start_kapazitaet;
   Satz_Vektor<T> eintrag;
   int kapazitaet = 0;
 
+  void freigeben() { Satz_Vektor<T>().swap(eintrag); }
   void anlegen() {
     eintrag.clear();
     kapazitaet = start_kapazitaet;
-    oder_ende(kein_speicher, [&] { eintrag.reserve(static_cast<std::size_t>(kapazitaet)); });
+    oder_ende(kein_anfang, [&] { eintrag.reserve(static_cast<std::size_t>(kapazitaet)); });
   }
   int suchen(uint32_t schluessel) const {
     auto it = std::lower_bound(eintrag.begin(), eintrag.end(), schluessel,
@@ -228,14 +233,17 @@ struct Cursor {
 } cursor;
 
 Sortiert<Erweitert> erweitert{"Erweitertes Ereignis-Array von %d ist zu klein!\n",
-                              "Speicher für Ereigniserweiterung nicht vorhanden\n"_w, SPIELE_ERWEITERT_START};
+                              "Speicher für Ereigniserweiterung nicht vorhanden\n"_w,
+                              "Kein Speicher für erweiterte Spielereignisse!\n"_w, SPIELE_ERWEITERT_START};
 Sortiert<Ewig> ewig{"Ewige_Tabelle-Array von %d ist zu klein!\n", "Speicher für Ewige_Tabelle nicht vorhanden\n"_w,
-                    2500};
-Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", "Speicher für Serien nicht vorhanden\n"_w, 3000};
+                    "Kein Speicher für Ewige Tabelle!\n"_w, 2500};
+Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", "Speicher für Serien nicht vorhanden\n"_w,
+                       "Kein Speicher für Serien!\n"_w, 3000};
 Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", "Speicher für Spiele_Gegen nicht vorhanden\n"_w,
-                      2500};
+                      "Kein Speicher für Spiele-gegen-Statistik!\n"_w, 2500};
 Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n",
-                        "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_w, 500};
+                        "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_w,
+                        "Kein Speicher für Wettbewerb-Sieger-Statistik!\n"_w, 500};
 
 // The position of each list id in `listen` (the first list with the id),
 // rebuilt whenever the lists change: every match of the day is looked up
@@ -522,12 +530,12 @@ void Spiele_Free() {
   naechste_id = -1;
   ereignisse.clear();
   ereignisse.shrink_to_fit();
-  erweitert.eintrag.clear();
+  erweitert.freigeben();
   erweitert_spieler = 0;
-  ewig.eintrag.clear();
-  serien.eintrag.clear();
-  gegen.eintrag.clear();
-  sieger.eintrag.clear();
+  ewig.freigeben();
+  serien.freigeben();
+  gegen.freigeben();
+  sieger.freigeben();
   cursor = Cursor{};
   for (auto& l : locks) l = Lock{};
   initialisiert = false;

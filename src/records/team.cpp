@@ -148,6 +148,8 @@ void listen_koepfe_neu(int von, int bis) {
 
 }  // namespace
 
+// A write returns the value written, not -1: no caller reads a write's result,
+// and the field accessor it shares with the players answers so.
 int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
   if (!gueltig(teamnr)) {
     Debug_Printf("Fehler: Aufruf von Team_Wert mit teamnr = %d !\n", teamnr);
@@ -323,6 +325,8 @@ Liste* Team_Liste(int art, int teamnr) {
   return &tabelle[teamnr].liste;
 }
 
+// No copy of the file's count and no count override: nothing in the game sets
+// an override, and the copy would always equal the count.
 int Team_Anzahl() { return tabelle ? anzahl : -1; }
 int Team_Transfermarkt() { return transfermarkt; }
 int Team_Jugendteam() { return jugendteam; }

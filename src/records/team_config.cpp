@@ -362,6 +362,8 @@ void Team_Laden(int set) {
   Programm_Ende("Team: Die Team-Konfiguration %d_%s ist fehlerhaft!\n", set + 1, kDatei);
 }
 
+// No caller in the game: the set-up's change of team set keeps the managers by
+// club name instead (Eingang_Config_Kontext_Menue_Call).
 int Team_Lade_Neues_Teamfile() {
   struct Besitz {
     int team;

@@ -22,7 +22,7 @@ constexpr int kGruppeGesamt = 4;
 constexpr int kStaerkeBits[3] = {32, 64, 128};
 constexpr int kStaerkeCodes[3] = {SP_KO, SP_IN, SP_TE};
 constexpr int kForm = 3;
-constexpr int kSchnitt = 4;
+constexpr int kSchnitt = TEAM_STAERKE_MITTEL;
 constexpr int kAnzahl = 5;
 
 int teil_von(int teamnr, int spnr, int optionen) {

@@ -9,12 +9,14 @@
 constexpr int TEAM_STAERKE_GRUPPEN = 5;
 constexpr int TEAM_STAERKE_WERTE = 6;  // per group: A, B, C, form, average, players
 constexpr int TEAM_STAERKE_FELDER = TEAM_STAERKE_GRUPPEN * TEAM_STAERKE_WERTE;
-constexpr int TEAM_STAERKE_SCHNITT = 4 * TEAM_STAERKE_WERTE + 4;  // the average over all players
+constexpr int TEAM_STAERKE_MITTEL = 4;  // within a group: its players' average strength
+constexpr int TEAM_STAERKE_SCHNITT = 4 * TEAM_STAERKE_WERTE + TEAM_STAERKE_MITTEL;  // the average over all players
 
 // `auswahl`: bits 0-3 the parts counted (keeper .. attack), 16 the group of all,
 // 32, 64, 128 the strength values A, B, C (Kondition, Intelligenz, Technik),
 // 0x100 the form.
-constexpr int TEAM_STAERKE_ALLES = 255;  // every part and the total, A, B and C
+constexpr int TEAM_STAERKE_KIT = 32 | 64 | 128;  // the strength values A, B and C
+constexpr int TEAM_STAERKE_ALLES = 255;          // every part and the total, A, B and C
 constexpr int TEAM_STAERKE_FORM = 0x100;
 // `optionen`.
 constexpr int TEAM_STAERKE_NUR_SUMMEN = 1;

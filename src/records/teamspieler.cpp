@@ -393,6 +393,8 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
   return true;
 }
 
+// The filter bit TEAMSP_FILTER_NICHT_VERFUEGBAR selects nothing: no caller asks
+// for it, and where availability matters the callers read the flags themselves.
 int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter) {
   Liste* liste = Team_Liste(5, teamnr);
   if (liste == nullptr) return 0;

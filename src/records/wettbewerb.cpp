@@ -375,6 +375,8 @@ void Wettbewerb_Exit() {
 
 bool Wettbewerbe_Geladen() { return geladen; }
 
+// No debug key pause (Eingabe_Taste_Meldung) in the competition code: its only
+// call passes the line 7000, for which the pause does nothing.
 bool Wettbewerbe_Starten(int set, int alias_set) {
   if (Config_Modify_Aktiv()) {
     // Reading a set now would replace the editor's table under it. Ending the

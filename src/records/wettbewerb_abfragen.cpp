@@ -544,6 +544,8 @@ bool Wettbewerb_Spiel_Info_Holen(int32_t id, int team, int spieltag, Wettbewerb_
 
 // ---- table places ----
 
+// No setter of one place (Wettbewerb_Set_Qualifikation): the editor sets a
+// league's promoted and relegated counts (Eingang_Auf_Abstieg_Setzen).
 int32_t Wettbewerb_Get_Qualifikation(int32_t id, int platz, int liste) {
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!qualifikation_pruefen(w, platz) || liste < 0 || liste >= WETTBEWERB_QUALI_LISTEN) return -1;

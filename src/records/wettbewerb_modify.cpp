@@ -568,7 +568,9 @@ bool Config_Modify_Schreiben(int set, const char* infotext) {
   const std::string feld(17, ' ');
   std::string text =
       "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
-      "; GESCHRIEBEN VOM EDITOR.\r\n\r\n";
+      "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
+      "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"
+      "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n\r\n"_w;
   text += "CHECKSUMME " + feld + "\r\n";
   if (infotext && infotext[0]) text += "INFOTEXT " + zitat(infotext) + "\r\n";
   text += "VERSION \"" + std::to_string(WETTBEWERB_CONFIG_VERSION) + "\"\r\n";

@@ -1,5 +1,6 @@
 #include "setup/convert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "model/spieler_config.h"
 #include "records/team.h"
 #include "records/team_config.h"
+#include "records/team_staerke.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
 #include "platform/datei.h"
@@ -235,18 +237,23 @@ std::string spieler_liste(const std::vector<int32_t>& spieler, bool umnummeriere
   return text + "\"";
 }
 
-// The strength of a line of the team (keeper, defence, midfield, attack): its
-// players' average strength; without a player there the team keeps the
-// strength it has.
-int32_t linien_staerke(int teamnr, int linie, const std::vector<int32_t>& spieler) {
-  int64_t summe = 0;
-  int anzahl = 0;
-  for (int32_t spnr : spieler) {
-    if (Spieler_Art(spnr) != linie) continue;
-    summe += Spieler_Staerke(spnr);
-    ++anzahl;
+// The strengths of the team's lines (keeper, defence, midfield, attack) as the
+// game computes them from its players; a line without a player keeps the
+// strength the team has, so that a club without a keeper is not written as
+// one of strength 0.
+void linien_staerken(int teamnr, int32_t (&staerke)[4]) {
+  int32_t spieler[kListeMax];
+  const int n = Teamspieler_Ins_Array(teamnr, spieler, kListeMax, 0);
+  int linien = 0;
+  for (int i = 0; i < n && i < kListeMax; ++i) {
+    const int32_t linie = Spieler_Art(spieler[i]);
+    if (linie >= 0 && linie < 4) linien |= 1 << linie;
   }
-  return anzahl ? static_cast<int32_t>(summe / anzahl) : team_wert(TEAM_STAERKE_TOR + linie, teamnr);
+  int32_t werte[TEAM_STAERKE_FELDER] = {};
+  if (linien) Team_Staerke(teamnr, linien | TEAM_STAERKE_KIT, 0, werte);
+  for (int l = 0; l < 4; ++l)
+    staerke[l] = (linien & (1 << l)) ? werte[l * TEAM_STAERKE_WERTE + TEAM_STAERKE_MITTEL]
+                                     : team_wert(TEAM_STAERKE_TOR + l, teamnr);
 }
 
 void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, bool umnummerieren) {
@@ -286,7 +293,9 @@ void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, 
   }
 
   const char* const linien[4] = {"STAERKE_TOR", "STAERKE_ABW", "STAERKE_MIT", "STAERKE_STU"};
-  for (int i = 0; i < 4; ++i) zeile(datei, 8, linien[i], 46, formatiert("%4d", linien_staerke(t, i, spieler)));
+  int32_t staerke[4];
+  linien_staerken(t, staerke);
+  for (int i = 0; i < 4; ++i) zeile(datei, 8, linien[i], 46, formatiert("%4d", staerke[i]));
   // Each value from the field its keyword is read into.
   zeile(datei, 8, "STAERKE_VARIANZ", 46, formatiert("%4d", team_wert(TEAM_STAERKE_VARIANZ, t)));
   zeile(datei, 8, "KONDITION", 46, formatiert("%4d", team_wert(TEAM_KONDITION, t)));
@@ -629,7 +638,9 @@ Convert_Speicher* speicher_holen() {
     s.stehplaetze = stadion ? stadion->stehplaetze : 0;
     s.grafik = Team_Wappen_Nr(t);
     s.spieler = listen[static_cast<std::size_t>(t)];
-    for (int i = 0; i < 4; ++i) s.werte[i] = linien_staerke(t, i, s.spieler);
+    int32_t staerke[4];
+    linien_staerken(t, staerke);
+    std::copy(staerke, staerke + 4, s.werte);
     s.werte[4] = team_wert(TEAM_STAERKE_VARIANZ, t);
     s.werte[5] = team_wert(TEAM_KONDITION, t);
     s.werte[6] = team_wert(TEAM_TECHNIK, t);

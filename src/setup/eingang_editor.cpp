@@ -811,10 +811,25 @@ void dialog_refresh(Menue_Icon* i, uint32_t) {
   Font* font = Font_Get(MENUE_FONT);
   if (seite == nullptr || font == nullptr) return;
   if (i->nummer == EDITOR_ICON_DIALOG) {
-    Text_Ausgabe(seite, font, "^c%05dUnter welchem Namen möchten Sie"_w, i->x + 20, i->y + 20,
-                 static_cast<int>(gold()));
-    Text_Ausgabe(seite, font, "^c%05ddie Konfigurationsdatei speichern ?", i->x + 20, i->y + 36,
-                 static_cast<int>(gold()));
+    // The question centred over the field; the two save buttons are frames
+    // the panel shows through, so their captions stand on the panel, the one
+    // for overwriting dimmed while the button is disabled.
+    const Menue_Icon* ueber = Menue_Icon_In_Tabelle_Suchen(EDITOR_ICON_UEBERSCHREIBEN, dialog_tabelle().data());
+    const int ueber_farbe = static_cast<int>(
+        ueber && (ueber->status & STATUS_GESPERRT) ? Grafik_Farbe_256(120, 120, 130) : hell());
+    const struct {
+      const char* text;
+      int mitte, y, farbe;
+    } zeilen[6] = {
+        {"Unter welchem Namen möchten Sie"_w, i->breite / 2, 20, static_cast<int>(gold())},
+        {"die Konfigurationsdatei speichern ?", i->breite / 2, 36, static_cast<int>(gold())},
+        {"NEUES", 60, 89, static_cast<int>(gold())},
+        {"erzeugen", 60, 103, static_cast<int>(gold())},
+        {"ALTES", 155, 89, ueber_farbe},
+        {"überschreiben"_w, 155, 103, ueber_farbe},
+    };
+    for (const auto& z : zeilen)
+      Text_Ausgabe(seite, font, "^c%05d^tz%04d%s", i->x, i->y + z.y, z.farbe, z.mitte, z.text);
   } else {
     Text_Ausgabe(seite, font, "^c%05d%s", i->x + 4, i->y + 13, static_cast<int>(hell()),
                  Eingang_Editor_Zeile_Passend(font, e.beschreibung, i->breite - 8).c_str());
@@ -827,9 +842,10 @@ std::vector<Menue_Icon> dialog_tabelle_bauen() {
   // clang-format off
   Icon_Zeilen_Anhaengen(t, {
       {.nummer = EDITOR_ICON_NEU, .bild = kBildNeu, .x = 165, .y = 214, .w = 90, .h = 38, .ebene = 21,
-       .status = STATUS_GLUEHEN, .klick = &dialog_klick, .info = "Neue Konfigurationsdatei erzeugen"},
+       .status = static_cast<uint16_t>(STATUS_GLUEHEN | STATUS_TRANSPARENT), .klick = &dialog_klick,
+       .info = "Neue Konfigurationsdatei erzeugen"},
       {.nummer = EDITOR_ICON_UEBERSCHREIBEN, .bild = kBildUeberschreiben, .x = 260, .y = 214, .w = 90, .h = 38,
-       .ebene = 21, .status = STATUS_GLUEHEN, .klick = &dialog_klick,
+       .ebene = 21, .status = static_cast<uint16_t>(STATUS_GLUEHEN | STATUS_TRANSPARENT), .klick = &dialog_klick,
        .info = "Bestehende Konfigurationsdatei überschreiben"_w},
       {.nummer = EDITOR_ICON_ABBRECHEN, .bild = kBildAbbrechen, .x = 355, .y = 214, .w = 90, .h = 38, .ebene = 21,
        .status = STATUS_GLUEHEN, .klick = &dialog_klick, .info = "Abbrechen."},
@@ -974,6 +990,8 @@ bool Eingang_Editor_Set_Schreiben(int art, int set, const char* beschreibung) {
   // The configuration delivered with the game is never written.
   if (art < 0 || art >= EDITOR_ARTEN || set <= 0 || set >= KONFIG_MAX_SAETZE) return false;
   bool ok = false;
+  // Never renumbered: the editor writes one kind at a time, and a set whose
+  // other file keeps the old numbers would name players it does not hold.
   switch (art) {
     case EDITOR_SPIELER: ok = Convert_Spieler_Config_Speichern(set, beschreibung, false); break;
     case EDITOR_TEAMS: ok = Convert_Team_Config_Speichern(set, beschreibung, false); break;

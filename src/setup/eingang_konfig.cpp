@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "platform/zufall.h"
 #include "records/kalender.h"
 #include "records/wettbewerb.h"
+#include "records/wettbewerb_config.h"
 #include "screens/kit/bild_wappen.h"
 #include "screens/kit/icon_tabelle.h"
 #include "setup/eingang.h"
@@ -113,13 +115,12 @@ void team_datei_lesen(Satz& s) {
   Read_Config_Close();
 }
 
-// The teams a competition set names: the highest number of its identifiers.
-void wettbewerb_alias_lesen(Satz& s) {
-  if (!Read_Config_Open(CONFIG_WETTBEWERB, -1, s.set)) return;
-  int32_t hoechste = -1;
-  while (Read_Config_Next_Line(nullptr, true)[0]) hoechste = std::max(hoechste, Read_Config_Get_Int());
-  Read_Config_Close();
-  s.anzahl = hoechste + 1;
+// The teams a competition set needs: one more than the highest team number
+// its file refers to, read with its own alias list as a game start reads it.
+// A reference that no alias resolves asks for more teams than any set has.
+void wettbewerb_teams_lesen(Satz& s) {
+  const int32_t hoechste = Wettbewerb_Config_Lesen(s.set, s.set);
+  s.anzahl = hoechste < 0 ? std::numeric_limits<int32_t>::max() : hoechste + 1;
 }
 
 const Satz* satz(int art, int eintrag) {
@@ -160,7 +161,7 @@ void Eingang_Konfigurationen_Lesen() {
       std::snprintf(s.info, sizeof s.info, "%s", Read_Config_Infotext(kArten[art], set));
       if (art == KONFIG_SPIELER) s.anzahl = Spieler_Anzahl_Aus_Config(set);
       if (art == KONFIG_TEAMS) team_datei_lesen(s);
-      if (art == KONFIG_WETTBEWERBE) wettbewerb_alias_lesen(s);
+      if (art == KONFIG_WETTBEWERBE) wettbewerb_teams_lesen(s);
       liste.push_back(std::move(s));
     }
     std::sort(liste.begin(), liste.end(), [](const Satz& a, const Satz& b) { return a.set < b.set; });

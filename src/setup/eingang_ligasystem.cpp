@@ -79,6 +79,8 @@ void reihe_zaehlen(int kopf, int* absteiger, int* aufsteiger) {
 
 int Eingang_Liga_Ebene(int32_t id) { return ebene_von_index(Wettbewerb_Index_Von_Id(id)); }
 
+// No lookup of a league by its level (Eingang_Get_Wettbewerb_Aus_Ebene): nothing
+// in the editor asks for one.
 bool Eingang_Get_Absteiger_Aufsteiger(int32_t id, int* absteiger, int* aufsteiger) {
   if (!absteiger || !aufsteiger) {
     Debug_Printf("Eingang_Get_Absteiger_Aufsteiger: Zeiger==NULL!\n");

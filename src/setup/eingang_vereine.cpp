@@ -108,6 +108,8 @@ struct Zustand {
   bool laeuft = false;
   int pool = -1;
   int team = -1;
+  // Editor-wide, not read back per manager: the editor's manager is made for
+  // one session and removed after it, so nothing could be remembered for him.
   int kategorie = 1;
   int eintrag[3] = {0, 0, 0};
   bool gruppe[4] = {true, true, true, true};

@@ -87,7 +87,7 @@ TEST_F(Motivation, AConfirmedPremiumCanOnlyBeRaised) {
   int32_t* kopie = Ligen_Motivation_Arbeitskopie();
   kopie[PRAEMIE_SIEG] = 1000;
   kopie[PRAEMIE_PUNKT] = 3000;
-  Ligen_Motivation_Uebernehmen(kVerein);
+  Ligen_Motivation_Praemien_Check(kVerein);
   EXPECT_EQ(bestaetigt(PRAEMIE_SIEG), 20000);
   EXPECT_EQ(bestaetigt(PRAEMIE_PUNKT), 3000);
   EXPECT_EQ(kopie[PRAEMIE_SIEG], 20000);
@@ -117,7 +117,7 @@ TEST_F(Motivation, AConfirmedPremiumRaisesTheMatchStrength) {
   Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_SIEG, 0, true, &referenz);
   ASSERT_GT(referenz, 0);
   Ligen_Motivation_Arbeitskopie()[PRAEMIE_SIEG] = 2 * referenz;
-  Ligen_Motivation_Uebernehmen(kVerein);
+  Ligen_Motivation_Praemien_Check(kVerein);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, true, false), liga_ohne + 40);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, true, false, false), pokal_ohne);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, false, true), pokal_ohne);
@@ -125,7 +125,7 @@ TEST_F(Motivation, AConfirmedPremiumRaisesTheMatchStrength) {
   Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_NATIONALER_POKAL, 0, true, &referenz);
   ASSERT_GT(referenz, 0);
   Ligen_Motivation_Arbeitskopie()[PRAEMIE_NATIONALER_POKAL] = referenz;  // the usual amount: half the share
-  Ligen_Motivation_Uebernehmen(kVerein);
+  Ligen_Motivation_Praemien_Check(kVerein);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, true, false, false), pokal_ohne + 20);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, false, true), pokal_ohne);
 }

@@ -632,6 +632,29 @@ TEST_F(TabelleTest, RepeatedRequestIsAnsweredFromTheCache) {
   EXPECT_EQ(t.punkte[0][0], 0);
 }
 
+// Memory that runs out while the records are first made ends the game with
+// the message of the array that could not be had: the heap is made to fail
+// after the arrays before it.
+TEST_F(SpieleTest, ARecordThatCannotBeMadeEndsTheGameWithItsMessage) {
+  const char* const meldungen[] = {
+      "Kein Speicher f.*r Spielereignisse!",        "Kein Speicher f.*r erweiterte Spielereignisse!",
+      "Kein Speicher f.*r Ewige Tabelle!",          "Kein Speicher f.*r Serien!",
+      "Kein Speicher f.*r Spiele-gegen-Statistik!", "Kein Speicher f.*r Wettbewerb-Sieger-Statistik!"};
+  for (int bloecke = 0; bloecke < 6; ++bloecke) {
+    SCOPED_TRACE(bloecke);
+    EXPECT_EXIT(
+        {
+          Spiele_Free();
+          Speicher_Mangel_Simulieren(bloecke);
+          Spiele_Init();
+          Speicher_Mangel_Simulieren(-1);
+          std::fprintf(stderr, "ueberstanden\n");
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), meldungen[bloecke]);
+  }
+}
+
 // Memory that runs out while a record grows ends the game with the record's
 // message and exit code 1, before anything half-changed could be saved. The
 // heap is made to fail at the first block after the set-up of each case.

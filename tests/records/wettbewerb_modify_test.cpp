@@ -300,6 +300,12 @@ TEST(WettbewerbModifyDemo, UnchangedDemoSetIsWrittenBackAlike) {
   std::vector<Wettbewerb_Daten> records;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) records.push_back(*Wettbewerb_Record(i));
   ASSERT_TRUE(Config_Modify_Schreiben(1, "Demo"));
+  // The written file opens with the same comment header as the delivered one.
+  const std::string geliefert = testhilfe::datei_lesen(ordner + "/1_wettbewerb.cfg");
+  const std::string geschrieben = testhilfe::datei_lesen(ordner + "/2_wettbewerb.cfg");
+  const std::size_t kopf = geliefert.find("CHECKSUMME");
+  ASSERT_NE(kopf, std::string::npos);
+  EXPECT_EQ(geschrieben.substr(0, kopf), geliefert.substr(0, kopf));
   host::log_clear_captured();
   ASSERT_TRUE(Config_Modify_Init(1));
   EXPECT_EQ(host::log_captured().find("Requester_Printf"), std::string::npos) << host::log_captured();

@@ -282,6 +282,26 @@ TEST_F(Schreiber, WriteTheSetInTheGamesLayout) {
   EXPECT_FALSE(std::filesystem::exists(ordner + "/2_team.cfg.tmp"));
 }
 
+// A line's strength is the club's strength of that part of the pitch, each of
+// its players counted by his three strengths (Kondition, Intelligenz,
+// Technik), not by the plain average of his nine attributes: for the defender
+// below the one is 603, the other 604. A line without a player keeps the
+// strength the club has.
+TEST_F(Schreiber, LineStrengthsAreTheClubsStrengthsOfItsParts) {
+  fixture_laden();
+  const int32_t werte[9] = {603, 604, 604, 603, 604, 604, 604, 605, 605};
+  for (int i = 0; i < 9; ++i) Spieler_Wert(SP_KRAFT + i, 1, werte[i], WERT_SCHREIBEN);
+  ASSERT_EQ(Spieler_Staerke(1), 604);
+  Team_Wert(TEAM_STAERKE_MIT, 2, 555, WERT_SCHREIBEN);
+  ASSERT_TRUE(Convert_Team_Config_Speichern(1, "Testsatz", false));
+  const std::string datei = geschrieben(1, "team.cfg");
+  EXPECT_NE(datei.find("        STAERKE_TOR                           640\r\n"
+                       "        STAERKE_ABW                           603\r\n"
+                       "        STAERKE_MIT                           555\r\n"),
+            std::string::npos)
+      << datei;
+}
+
 // A club with a crest of the user's own keeps it through a saved set: the
 // line that says so stands in its block alone, every other block as before.
 TEST_F(Schreiber, AUserCrestIsKeptWhenTheSetIsReadBack) {

@@ -7,12 +7,14 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
@@ -20,6 +22,7 @@
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "graphics/haken.h"
 #include "records/wettbewerb.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"
@@ -148,6 +151,99 @@ TEST(EditorSpeichernProgramm, ARedLeagueSystemIsNotWrittenAndKeepsItsDescription
     EXPECT_EQ(inhalt.find(kText), std::string::npos) << name;
   }
   EXPECT_GT(dateien, 0);
+}
+
+// The save dialog as it opens over the editor: "Spieler speichern" with the
+// delivered configuration in use. The panel writes the question and the
+// captions of the two save buttons, which are frames it shows through; the
+// overwrite button is disabled and its caption dimmed. The page goes into the
+// build folder.
+struct Dialog {
+  int schritt = 0;
+  int blicke = 0;
+  std::vector<std::string> texte;  // what the panel drew while the dialog was up
+  bool gesperrt = false;           // the overwrite button disabled
+  std::vector<uint16_t> bild;
+  bool zu = false;
+};
+Dialog dialog;
+void (*voriger_beobachter)(const char*) = nullptr;
+void dialog_text(const char* t) {
+  dialog.texte.emplace_back(t);
+  if (voriger_beobachter) voriger_beobachter(t);
+}
+
+void dialog_weiter();
+void dialog_nochmal() { testhilfe::nochmal_schauen(&dialog_weiter); }
+
+void dialog_weiter() {
+  if (testhilfe::blicke_erschoepft(dialog.blicke)) return;
+  switch (dialog.schritt) {
+    case 0:  // the editor is up: "Spieler speichern", the texts watched from now on
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) ||
+          !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_SPEICHERN))
+        break;
+      voriger_beobachter = Text_Beobachter;
+      Text_Beobachter = &dialog_text;
+      icon_klicken(EDITOR_ICON_SPEICHERN);
+      dialog.schritt = 1;
+      break;
+    case 1:  // the dialog: the page taken with the pointer away, then cancelled
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_DIALOG)) break;
+      dialog.gesperrt = (Menue_Screen_Icon_Aus_Nummer(EDITOR_ICON_UEBERSCHREIBEN)->status & STATUS_GESPERRT) != 0;
+      skript::maus_bewegen(620, 40);
+      skript::warten(200);
+      skript::aufruf([] {
+        dialog.bild = skript::seite();
+        Text_Beobachter = voriger_beobachter;
+      });
+      icon_klicken(EDITOR_ICON_ABBRECHEN);
+      dialog.schritt = 2;
+      break;
+    case 2:  // the dialog closed: the window closes
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_DIALOG) || dialog.bild.empty()) break;
+      dialog.zu = true;
+      testhilfe::ohne_fragen_schliessen();
+      return;
+    default: return;
+  }
+  dialog_nochmal();
+}
+
+TEST(EditorSpeichernProgramm, TheSaveDialogWritesItsQuestionAndTheButtonsCaptions) {
+  testhilfe::eingabe_neu();
+  dialog = Dialog{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&dialog_weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_speichern_dialog", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  if (Text_Beobachter == &dialog_text) Text_Beobachter = voriger_beobachter;
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  if (dialog.bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_speichern_dialog.png", dialog.bild.data(), 640, 480);
+  ASSERT_TRUE(dialog.zu) << lauf.log;
+  EXPECT_TRUE(dialog.gesperrt);
+  const auto gezeigt = [](const std::string& zeile) {
+    return std::any_of(dialog.texte.begin(), dialog.texte.end(),
+                       [&](const std::string& t) { return t.find(zeile) != std::string::npos; });
+  };
+  for (const std::string zeile : {"Unter welchem Namen möchten Sie"_w, "die Konfigurationsdatei speichern ?", "NEUES",
+                                  "erzeugen", "ALTES", "überschreiben"_w})
+    EXPECT_TRUE(gezeigt(zeile)) << zeile;
+  // The captions stand inside the two frames: light pixels in the new-file
+  // button's inside, where its picture itself is transparent.
+  int hell = 0;
+  for (int y = 218; y < 248; ++y)
+    for (int x = 170; x < 250; ++x) {
+      const uint16_t p = dialog.bild.size() == 640u * 480u ? dialog.bild[static_cast<std::size_t>(y) * 640 + x] : 0;
+      if ((p >> 11) > 20 && ((p >> 5) & 63) > 40) ++hell;
+    }
+  EXPECT_GT(hell, 20);
 }
 
 }  // namespace

@@ -139,6 +139,36 @@ TEST_F(Konfigurationswahl, SetsThatDoNotFitAreRefused) {
   EXPECT_STREQ(Eingang_Weiter_Info(), "Die Start-Einstellungen beenden (Weiter!)");
 }
 
+// The light reads a competition set as a game start would read it, with its
+// own alias list: a copy of the delivered set fits; the same set naming a
+// winner beyond the last team, or read without an alias list, does not.
+TEST_F(Konfigurationswahl, ACompetitionSetFitsWhenTheTeamsHoldEveryClubItRefersTo) {
+  const std::string wettbewerbe = lesen("1_wettbewerb.cfg"), aliase = lesen("1_wettbewerb_alias.cfg");
+  const std::size_t block = wettbewerbe.find("NEUER_WETTBEWERB\r\n");
+  ASSERT_NE(block, std::string::npos);
+  std::string mit_sieger = wettbewerbe;
+  mit_sieger.insert(block + 18, "\tSIEGER 9000\r\n");
+  struct Fall {
+    const char* name;
+    std::string datei, alias;
+    Konfig_Passung passung;
+  };
+  const Fall faelle[] = {
+      {"a copy", wettbewerbe, aliase, Konfig_Passung::Ja},
+      {"a winner beyond the teams", mit_sieger, aliase, Konfig_Passung::Teams_Fehlen},
+      {"no alias list", wettbewerbe, "", Konfig_Passung::Teams_Fehlen},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    schreiben("2_wettbewerb.cfg", f.datei);
+    if (!f.alias.empty()) schreiben("2_wettbewerb_alias.cfg", f.alias);
+    Eingang_Konfiguration_Waehlen(KONFIG_WETTBEWERBE, eintrag(KONFIG_WETTBEWERBE, 2));
+    EXPECT_EQ(Eingang_Konfigurationen_Passen(), f.passung);
+    std::filesystem::remove(ordner + "/2_wettbewerb_alias.cfg");
+  }
+  std::filesystem::remove(ordner + "/2_wettbewerb.cfg");
+}
+
 TEST_F(Konfigurationswahl, AFittingTeamSetIsLoadedAndTheManagerKeepsHisClub) {
   const int verein = Eingang_Slot_Team(0);
   const std::string name = Team_String(TEAM_NAME_FELD, verein, nullptr, WERT_LESEN);

@@ -106,6 +106,8 @@ Resf_Bytes anzahl(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// A button without a text is a bevelled frame around a transparent inside:
+// the panel under it carries its caption.
 struct Knopf {
   const char* text;
   bool gold;
@@ -116,8 +118,8 @@ const Knopf kKnoepfe[] = {
     {"Teams speichern", false},
     {"Ligen speichern", false},
     {"Okay.", true},
-    {"NEUES erzeugen", true},
-    {"ALTES überschreiben"_w, false},
+    {nullptr, true},   // "NEUES erzeugen"
+    {nullptr, false},  // "ALTES überschreiben"
     {"Abbrechen.", false},
     {"Okay !", true},
 };
@@ -126,6 +128,10 @@ Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   const Knopf& k = kKnoepfe[r.variante];
   knopf(b, k.gold ? kGold : kRahmen);
+  if (k.text == nullptr) {
+    b.rechteck(3, 3, b.w - 6, b.h - 6, 0);
+    return als_grafik(b);
+  }
   const std::string text = k.text;
   const std::size_t blank = text.find(' ');
   // The narrow dialog buttons take their two words on two lines.

@@ -621,7 +621,7 @@ void Ligen_Motivation_Bestaetigen(int32_t team) {
                       "eingestellte Beträge in der laufenden Saison nicht mehr verringert werden können."_w,
                       "Ja, ich will !", "Um Himmels Willen, Nein!", 0) != 1)
     return;
-  Ligen_Motivation_Uebernehmen(team);
+  Ligen_Motivation_Praemien_Check(team);
 }
 
 void Ligen_Motivation_Hintergrund(Menue_Icon* icon, uint32_t) {

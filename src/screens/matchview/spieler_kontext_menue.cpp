@@ -66,7 +66,8 @@ Menue_Kontextmenue* Aufstellung_Status_Menue(Menue_Kontextmenue*, int) {
     untermenue.index_2[e] = i;
   }
   if (Aufstellung_Manndeckung_Von(s, i) >= 0) untermenue.status[STATUS_MANNDECKUNG_AUFHEBEN] |= EINTRAG_AN;
-  // Listed so that the player finds it, but there is nothing it could do yet.
+  // Listed but never enabled: during a match the room is the line-up's, and the
+  // line-up screen's own menu is where a player's room is reset.
   untermenue.status[STATUS_RAUM_ZURUECKSETZEN] = 0;
   if (s && Aufstellung_Wechsel_Partner(s, i) >= 0 && s->standard_offen <= 0)
     untermenue.status[STATUS_WECHSEL_STOPPEN] |= EINTRAG_AN;

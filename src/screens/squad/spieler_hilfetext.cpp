@@ -57,9 +57,9 @@ const char* sp_text(int code, int spnr) {
   return t ? t : "";
 }
 
-// The league record of the player in the club's league: appearances (13);
-// goals per match (12) from his career record, with a decimal; the others
-// (a keeper's saved balls among them) from the league's match records.
+// The league record of the player in the club's league, all of it from the
+// league's match records: appearances (13), goals per match (12) with a
+// decimal, and the others (a keeper's saved balls among them).
 int32_t statistik(int art, int team, int spnr, int* stelle) {
   *stelle = -1;
   const int32_t liga = team >= 0 ? Wettbewerb_Von_Team(team, true) : -1;

@@ -705,8 +705,8 @@ void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
   if (slot < 0) return;
   const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
   const std::string frage = zeile(
-      "Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft. Falls Sie dies selbst übernehmen wollen, "
-      "teilen Sie ihm das mit.^l^lMöchten Sie das Training ab sofort selbst übernehmen?"_w,
+      "Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft.^l^lMöchten Sie diese Aufgabe selbst "
+      "übernehmen?"_w,
       p ? p->name : "");
   if (Menue_Requester(REQUESTER_FRAGE, team, frage.c_str(), nullptr, nullptr, 0) != 1) return;
   Assi_Aufgabe_Umschalten(team, ASSI_TRAINING, slot);

@@ -54,6 +54,7 @@ struct Lauf {
   int baelle_leer = -1, baelle_assi = -1, plan_assi = -1;  // balls on the kinds; the assistant's units
   std::string einzel_hilfe, einzel_art;  // the first row's help after he went into individual training
   bool assi_gesagt = false;              // the page said that the assistant plans the training
+  std::string frage;                     // the texts drawn while the take-back question was up
   bool trainings_assi_danach = true;     // after the click on that line and the yes
   bool baelle_ziehbar = false;           // and the balls can be dragged again
   int warten_ok = 0;
@@ -64,6 +65,10 @@ Lauf lauf;
 void (*lauf_beobachter)(const char*) = nullptr;
 void seiten_text(const char* t) {
   if (std::string(t).find("plant das Training") != std::string::npos) lauf.assi_gesagt = true;
+  // The requester justifies its lines: runs of blanks are kept as one.
+  if (lauf.schritt == 62)
+    for (const char* p = t; *p; ++p)
+      if (*p != ' ' || lauf.frage.empty() || lauf.frage.back() != ' ') lauf.frage += *p;
   if (lauf_beobachter) lauf_beobachter(t);
 }
 
@@ -222,7 +227,11 @@ bool weiter() {
       {
         const Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(TRAINING_ICON_VORRAT_TEXT);
         if (t == nullptr) return false;
-        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        skript::aufruf([] {
+          Menue_Requester_Skript_Bedienen(true);
+          lauf_beobachter = Text_Beobachter;
+          Text_Beobachter = &seiten_text;
+        });
         klicken(t->x + t->breite / 2, t->y + t->hoehe / 2);
       }
       lauf.schritt = 62;
@@ -230,6 +239,7 @@ bool weiter() {
     }
     case 62:  // the question: yes
       if (!Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA)) return ++lauf.warten_ok < 2000;
+      Text_Beobachter = lauf_beobachter;
       knopf_klicken(REQUESTER_JA, false);
       lauf.schritt = 63;
       break;
@@ -284,6 +294,9 @@ TEST(KaderTrainingProgramm, ALargeSquadScrollsAndBothTacticsAreSetOnTheTrainingS
   // The page says that the assistant plans, and one click there (and a yes)
   // gives the manager the balls.
   EXPECT_TRUE(lauf.assi_gesagt);
+  // The question is the one every screen asks when a task goes back.
+  EXPECT_NE(lauf.frage.find("Training Ihrer Mannschaft."), std::string::npos) << lauf.frage;
+  EXPECT_NE(lauf.frage.find("diese Aufgabe selbst"), std::string::npos) << lauf.frage;
   EXPECT_FALSE(lauf.trainings_assi_danach);
   EXPECT_TRUE(lauf.baelle_ziehbar);
 }
