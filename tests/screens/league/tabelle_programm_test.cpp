@@ -401,8 +401,9 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   // The panel stays beside the pointer, at most 200 pixels wide: its rows are
   // the text's own lines, a longer line is cut at the panel's edge.
   EXPECT_LE(lauf.verein_hilfe_breite, HILFE_VEREIN_BREITE_MAX);
-  if (lauf.verein_hilfe_text.size() > 7)
+  if (lauf.verein_hilfe_text.size() > 7) {
     EXPECT_EQ(lauf.verein_hilfe_hoehe, 10 * Hilfe_Zeilen_Zaehlen(lauf.verein_hilfe_text.c_str() + 7) + 60);
+  }
   // Calendar mode: the first leg's button with its date, the second leg's
   // only for a competition of two legs; the click moved the magnifier.
   EXPECT_TRUE(lauf.kalender_offen);
