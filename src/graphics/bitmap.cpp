@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "graphics/bitmap_blit.h"
 #include "platform/speicher.h"
 
 Bitmap* Grafik_Ziel = nullptr;
@@ -132,10 +133,16 @@ Bitmap* Bitmap_Befreien(Bitmap* bitmap) {
 }
 
 Bitmap* Bitmap_Kopieren(const Bitmap* bitmap) {
-  if (bitmap == nullptr || bitmap->gepackt) return nullptr;
+  if (bitmap == nullptr) return nullptr;
   Bitmap* kopie = Bitmap_Anlegen(bitmap->breite, bitmap->hoehe, bitmap->bits);
-  // Same size and depth: the opaque blit of the whole picture is a plain copy.
-  if (kopie != nullptr) std::memcpy(kopie->pixel, bitmap->pixel, Bitmap_Pixel_Groesse(bitmap));
+  if (kopie == nullptr) return nullptr;
+  // A packed picture is unpacked by the blit; otherwise, with the same size
+  // and depth, the opaque blit of the whole picture is a plain copy.
+  if (bitmap->gepackt) {
+    if (Bitmap_Blit(bitmap, 0, 0, bitmap->breite, bitmap->hoehe, kopie, 0, 0) == 0) return Bitmap_Befreien(kopie);
+  } else {
+    std::memcpy(kopie->pixel, bitmap->pixel, Bitmap_Pixel_Groesse(bitmap));
+  }
   return kopie;
 }
 

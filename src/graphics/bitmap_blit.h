@@ -44,10 +44,11 @@ int Bitmap_Blit_Transparent(const Bitmap* quelle, int32_t sx, int32_t sy, int32_
 int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
                           int32_t dy, uint32_t farbe);
 // The visible source pixels with each row read right to left; memory bitmaps
-// of 15 and 16 bits only.
+// of 15 and 16 bits only. Uncalled: the figures are mirrored as sprites.
 int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
                            int32_t dy);
 // Brightness: each channel times (v + 128) / 128, saturated (15 and 16 bits).
+// Uncalled: no screen brightens a picture.
 int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
                            int32_t dy, int32_t v);
 // The transparent twin; it scales by 128 - v in place of v.

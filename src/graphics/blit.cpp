@@ -194,6 +194,11 @@ int Blit_Schatten(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int
                   int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int32_t gewicht, int tiefe,
                   const uint8_t* maske) {
   const uint32_t g = static_cast<uint32_t>(gewicht);
+  if (maske == nullptr && g == 0) {
+    // By key with nothing of the source kept, the shape itself takes the
+    // colour and its empty pixels keep what lies under them.
+    return Blit_Einfarbig_16(quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, farbe, nullptr);
+  }
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
     const Farbanteil<F> anteil(farbe, g);

@@ -64,7 +64,8 @@ int Blit_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32
                 uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe, int32_t gewicht, int tiefe,
                 const uint8_t* maske);
 // Background shade: the pixels NOT selected take the colour at weight w over
-// the source pixel (by mask) or over the destination (by key).
+// the source pixel (by mask) or over the destination (by key). By key at
+// weight 0 the shape's own pixels take the colour and the empty ones stay.
 int Blit_Schatten(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                   uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe, int32_t gewicht,
                   int tiefe, const uint8_t* maske);

@@ -98,5 +98,7 @@ int Blit_RLE_Pal_Schnitt(const uint8_t* daten, const uint32_t* tabelle, int32_t 
 // into a 16-bit bitmap whose rows are `zeilen_breite` pixels, with the sprite's
 // top-left corner at (x, y); the rows follow each other in the data. No
 // clipping. 1.
+// Uncalled: the match view draws its figures with clipping (Sprite_Zeichnen_Pal and
+// its remap and half-size forms).
 int Bitmap_RLE16_Pal_Zeichnen(const uint8_t* daten, int32_t breite, int32_t hoehe, uint16_t* pixel, int32_t x,
                               int32_t y, int32_t zeilen_breite, const uint16_t* palette);

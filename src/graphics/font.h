@@ -84,6 +84,7 @@ Font* Font_Tiefe_Wandeln(const Font* font, int tiefe);
 // index with `farben_behalten`. 0 when the picture is no such grid of 8 bits
 // or the file cannot be written, else 1.
 int Font_Aus_Bild_Bauen(const char* bild_datei, const char* font_datei, const char* name, int farben_behalten);
+// Left out, Font_Alias_Bauen: nothing builds the "alias" font from another font.
 
 // "term6.fnt" from the program folder, once at depth 8 and once at the screen's
 // depth, both with baseline 0; 1 when both loaded.

@@ -381,8 +381,9 @@ void* sprites_laden(Leser& l, void* extra) {
       l.ok = false;
       break;
     }
+    // A sprite that cannot be made (no memory, a damaged record) stays a null
+    // that the list's drawers pass over; only a file that ends early fails the list.
     feld[i] = sprite_lesen(l, groesse, -1, 0);
-    if (feld[i] == nullptr) l.ok = false;
     sprite_fuer_ziel(feld[i]);
   }
   if (!l.ok) {

@@ -70,6 +70,8 @@ int Sprite_Zeichnen(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y);
 // An 8-bit sprite into an 8-bit memory bitmap with every index translated
 // through the 256-byte table; only where the sprite lies wholly inside (the
 // portrait parts in kit colours). Sprites with word control are refused.
+// Uncalled: the kit figure draws its frames straight into its 16-bit picture
+// (Sprite_Zeichnen_Remap_Pal), the same picture without the 8-bit step.
 int Sprite_Zeichnen_Remap(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap);
 // A 15/16-bit sprite cut to the bitmap with Bitmap_Clip and decoded straight
 // into it, whatever was cut; mirrored sprites and the screen page take

@@ -13,6 +13,7 @@ void Pixel_565_Nach_555(uint16_t* ziel, const uint16_t* quelle, int32_t n);
 void Speicher_Kopieren(void* ziel, const void* quelle, int32_t n);
 void Speicher_Fuellen_Byte(void* ziel, uint32_t wert, int32_t n);
 void Speicher_Fuellen_Word(uint16_t* ziel, uint32_t wert, int32_t n);
+// Uncalled: the page fills clear their rows through Speicher_Fuellen_Word.
 void Speicher_Fuellen_Long(uint32_t* ziel, uint32_t wert, int32_t n);
 void Speicher_Fuellen_Byte_2(void* ziel, int32_t n, uint32_t wert);
 void Speicher_Fuellen_Word_2(uint16_t* ziel, int32_t n, uint32_t wert);
@@ -20,6 +21,8 @@ void Speicher_Kopieren_Long(const uint32_t* quelle, uint32_t* ziel, int32_t n);
 // Overlapping copy: the bytes arrive as they were before the call.
 void Speicher_Verschieben(const void* quelle, void* ziel, int32_t n);
 void Speicher_Tauschen(void* a, void* b, int32_t n);
+// Uncalled, with Speicher_Verschieben: the sorts and lists exchange and move
+// their values with std::swap and std::memmove.
 void Speicher_Long_Tauschen(void* a, void* b);
 
 void Zeile_Transparent_8(uint8_t* ziel, const uint8_t* quelle, int32_t n);
@@ -44,6 +47,8 @@ void Ebene_Maximum(const uint8_t* quelle, uint8_t* ziel, int32_t breite, int32_t
 // closes once its pixels reach the width; a run reaching past the row end is cut
 // there, so the destination row is never overrun. Each returns the data position
 // after the last row.
+// Uncalled, both byte forms: Sprite_Zeichnen draws into 8-bit bitmaps with the
+// decoders of blit_rle.h, which also mirror and cut the rows above the top.
 const uint8_t* Zeilen_RLE8_Byte(const uint8_t* daten, uint8_t* ziel, int32_t breite, int32_t hoehe,
                                 int32_t ziel_sprung);
 const uint8_t* Zeilen_RLE16_Byte(const uint8_t* daten, uint8_t* ziel, int32_t breite, int32_t hoehe,

@@ -1,8 +1,8 @@
 #include "menu/hilfe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -12,7 +12,6 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
-#include "graphics/text_kuerzen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
@@ -125,7 +124,6 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
 
   Bitmap* bild = nullptr;
   const char* verein_text = nullptr;
-  std::string umbrochen;
   if (ist_form(text, 'r', 'p')) {
     // Only a picture handed over for showing is taken: an address (or a
     // handle of somebody else's picture) in a text is never followed.
@@ -133,12 +131,8 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
     if (bild == nullptr) return;
   } else if (ist_form(text, 'v', 'h') && team_lesen(text) >= 0) {
     verein_text = std::strlen(text) >= 7 ? text + 7 : "";
-    int breite = Text_Breite(font, verein_text) + 8;
-    if (breite > HILFE_VEREIN_BREITE_MAX) {
-      breite = HILFE_VEREIN_BREITE_MAX;
-      umbrochen = Text_Umbrechen(font, verein_text, breite - 8);
-      verein_text = umbrochen.c_str();
-    }
+    // The panel stays narrow beside the mouse: a longer line is cut at its edge.
+    const int breite = std::min(Text_Breite(font, verein_text) + 8, HILFE_VEREIN_BREITE_MAX);
     const int hoehe = 10 * Hilfe_Zeilen_Zaehlen(verein_text) + 60;
     bild = Bitmap_Anlegen(breite, hoehe, tiefe());
     if (bild == nullptr) return;
@@ -211,6 +205,7 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
     Bitmap_Blit_Transparent(bild, 0, 0, bild->breite, bild->hoehe, panel.bild, bx, 0);
     Bitmap_Befreien(bild);
     if (verein_text) {
+      const Text_Ueberlauf_Gewollt am_rand;  // the panel's edge cuts a long line
       Text_Ausgabe(panel.bild, font, "^c%05d%s", 5, 56, 1, verein_text);
       Text_Ausgabe(panel.bild, font, "^c%05d%s", 4, 55, 0xFFFF, verein_text);
     }

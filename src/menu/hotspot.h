@@ -85,6 +85,7 @@ void Hotspot_Grafik_Freigeben(Hotspot_Element* liste, uint32_t gruppe);
 // Runs the draw handler of every flag-0x20 element.
 void Hotspot_Liste_Zeichnen(Hotspot_Element* liste);
 // Draws the picture of every visible element (transparent with flags 2 0x40).
+// Uncalled: the lists draw through their elements' handlers.
 void Hotspot_Liste_Blit(Hotspot_Element* liste, Bitmap* ziel);
 // One input step.
 void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste);

@@ -521,15 +521,6 @@ void Menue_Init_Icon(Menue_Icon* ziel, const Menue_Icon* vorlage, void* daten, i
   if ((ziel->flags & ICON_ZIEHBAR) || (ziel->status & STATUS_HINTERGRUND)) Menue_Screen_Icon_Hintergrund_Anlegen(ziel);
 }
 
-void Menue_Init_Icon_Liste(Menue_Icon* liste, uint8_t* daten, int slave) {
-  if (liste == nullptr) {
-    Debug_Printf("Menue_Init_Icon_Liste: Liste-Icon==NULL!\n");
-    return;
-  }
-  for (int n = 0; liste[n].nummer != -1; ++n)
-    Menue_Init_Icon(&liste[n], &liste[n], daten ? daten + 12 * n : nullptr, slave);
-}
-
 void Menue_Init(int flag) {
   Debug_Printf("Menue_Init: Icons 701..768 System, 801..1742, 2001..2330, 2501..2600 Menues\n");
   // A game loaded before the toolkit starts keeps its turn state (manager,

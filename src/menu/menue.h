@@ -272,9 +272,7 @@ void Menue_Screen_Icons_Im_Bereich_Loeschen(uint32_t flags, int x1, int y1, int 
 // Registers (overwriting) every record of a table ended by -1, without showing it.
 void Menue_Icon_Tabelle_Registrieren(Menue_Icon* tabelle);
 void Menue_Init_Icon(Menue_Icon* ziel, const Menue_Icon* vorlage, void* daten, int slave);
-// Menue_Init_Icon for every record of a list up to its end record, each with
-// its 12-byte user-data entry (null without a table).
-void Menue_Init_Icon_Liste(Menue_Icon* liste, uint8_t* daten, int slave);
+// Left out, Menue_Init_Icon_Liste: no screen re-initialises a whole list of icons from templates.
 
 // Calls a record's procedure when it has one.
 void Menue_Icon_Prozedur_Aufrufen(Menue_Icon* icon, uint32_t flags);

@@ -875,6 +875,8 @@ uint8_t Menue_Icons_Check(int nummer) {
       if (bester != z.aktiv) z.gleich_wieder = true;
       if (!(bester->flags & ICON_DAUERAKTIV)) Menue_Icon_Glow_Schritt(nullptr, 1, nullptr, 0);
       z.aktiv = bester;
+      // No mouse-over start or end here (Menue_Mouse_Over_Info): no icon of the
+      // game has mouse-over pictures with a partner icon to redraw.
       z.aktiv_x = bester->x, z.aktiv_y = bester->y, z.aktiv_w = bester->breite, z.aktiv_h = bester->hoehe;
       if (rad_sammlung) {
         if (bester->flags & ICON_SCROLLBUTTON) Menue_Scrollbar_Schritt(bester, rad);

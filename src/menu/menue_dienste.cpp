@@ -7,6 +7,8 @@
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 
+// Not called by the planning screens: here a screen coming up takes the start
+// menu's panel off (its own panels take the place), so they keep no panel up.
 void Menue_Icon_Sicherstellen() {
   Menue_Icon* panel = Menue_Screen_Icon_Aus_Nummer(MENUE_PANEL_ICON);
   if (panel == nullptr) {

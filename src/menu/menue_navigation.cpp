@@ -322,7 +322,6 @@ void Menue_Lieblingsmenue_Modus(int eintrag) {
 }
 
 void Menue_Naechstes_Lieblingsmenue() {
-  if (automatisch()) Menue_Lieblingsmenues();
   Menue_Verlauf v;
   const int aktuell = verlauf_holen(&v) ? v.liste[position_von(v)] : -1;
   int start = 0;

@@ -585,6 +585,8 @@ bool Menue_Ereignis_Flags_Zuruecksetzen(int modus) {
     const int n = manager_haken.Manager_Teams(teams);
     for (int i = 0; i < n && i < 12; ++i)
       if (uint8_t* o = manager_haken.Manager_Optionen(teams[i])) o[0] = o[1] = o[2] = 0;
+    // Left out: no routine of the game reads a manager's event table, and the
+    // competitions' rule settings have no value named to update them to.
   }
   ereignis_flags[0] = ereignis_flags[1] = false;
   return gesetzt;

@@ -105,6 +105,7 @@ void Menue_Kill_Scrollscreen(int nummer, int wiederherstellen) {
   }
   if (wiederherstellen) {
     Bitmap* seite = Menue_Screen_Seite();
+    // Flag 0x8 (clear the background rastport first) is left out: no scrollscreen has one.
     Bitmap* hg = ss->hintergrund_slave >= 0 ? Menue_Get_Slave_Rastport(ss->hintergrund_slave) : nullptr;
     if (hg)
       Bitmap_Blit(hg, 0, 0, ss->fenster_breite, ss->fenster_hoehe, seite, ss->fenster_x, ss->fenster_y);

@@ -35,6 +35,10 @@ void Menue_Scrollscreens_Init();
 Menue_Scrollscreen* Menue_Get_Scrollscreen(int nummer);
 Bitmap* Menue_Screen_Icon_Scroll_Bitmap(int nummer);
 void Menue_Kill_Scrollscreen(int nummer, int wiederherstellen);
+// Uncalled by the game: no screen here shows its rows through a scrollscreen
+// (the lists draw the rows their bar picks, Menue_Listen_Scrollbar below, and
+// the sliders keep their own scales), so the scrollscreen routines from here
+// to the conversions serve only the toolkit's icons that live in one.
 void Menue_Scrollscreen_Leeren(int nummer);
 void Menue_Scrollscreen_Rasterbreite_Festlegen(int nummer, int scrollbutton);
 void Menue_Dynamischen_Scrollbar_Korrigieren(Menue_Scrollscreen* ss);

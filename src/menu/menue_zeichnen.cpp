@@ -653,6 +653,8 @@ void Menue_Screen_Refresh(uint32_t flags, int, int erste_zeile, int letzte_zeile
         auto* sc = static_cast<Menue_Scrollbar_Daten*>(buttons[b]->daten);
         if (sc->prozedur) sc->prozedur(buttons[b], -1, 0);
       }
+  // Left out: the band's copy to a third page (there are two) and flag 0x2's
+  // wait for the buttons' release; no caller asks for either.
   if (--refresh_tiefe != 0) Debug_Printf("Menue_Screen_Refresh: REKURSIONSFEHLER!\n");
   (void)flags;
 }

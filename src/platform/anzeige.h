@@ -25,6 +25,7 @@ void* Win95_Screen_Lock(int x, int y, int breite, int hoehe, int32_t* pitch);
 int Win95_Screen_Unlock();
 
 // Waits for the next frame; frame counter + 1; 1, or 0 when no display is open.
+// Uncalled: only the 8-bit display, which is left out, waits for the blank.
 int Win95_Warte_Vertikal();
 int Win95_Frame_Paritaet();
 // Sleeps 1 ms; 1.

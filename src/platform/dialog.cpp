@@ -70,6 +70,8 @@ int Datei_Dialog_Speichern(char* pfad, const char* filter_name, const char* filt
   return datei_dialog("Datei_Dialog_Speichern", pfad, filter_name, filter_muster, false);
 }
 
+// Left undrawn: no screen of the game picks from a list through this dialog (the
+// toolkit's popup lists serve every choice), so it only answers as a player would.
 int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl) {
   if (eintraege == nullptr || anzahl <= 0) {
     Debug_Printf("%s", "Dialog_Liste_Auswahl: keine Einträge\n"_w);

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// A block of `groesse` bytes, or null.
+// A block of `groesse` bytes, or null. Uncalled, with its freeing: the display
+// keeps no buffers of its own (the host draws the page itself).
 void* Win95_Global_Anfordern(uint32_t groesse);
 // Frees the block; null, for the caller's pointer.
 void* Win95_Global_Befreien(void* block);

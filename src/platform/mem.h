@@ -32,3 +32,4 @@ int32_t Mem_Test_Frei();
 // Frees every block still recorded, naming each in the log; the first one
 // shows a message and waits for a key or button. Tracking starts afresh.
 void Mem_Exit();
+// Left out, Mem_Tages_Hook: the day step's call would do nothing.

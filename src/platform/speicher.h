@@ -13,6 +13,8 @@ int Speicher_Test(int megabyte);
 int Speicher_Ende();
 void Speicher_Info(int32_t* frei, int32_t* groesster_block, int32_t* anzahl_bloecke);
 uint32_t Speicher_Zaehler();
+// Left out, the six further statistics queries: each would answer 0, and the
+// statistics line and the memory-map diagnostics show their figures without them.
 int Speicher_Statistik();
 
 // Blocks freed and kept for reuse: large blocks that come and go in numbers

@@ -63,10 +63,10 @@ TEST(Blit, ChannelRulesOnBothPixelFormats) {
        0x001F, 0x5555, 0x5555},
       {"shade by key colours over the destination",
        R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 64, 16, nullptr)), 0, 0x001F, 0x780F},
-      {"shade by key at weight 0 is the colour where the source is empty",
-       R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 0, 16, nullptr)), 0, 0x001F, 0xF800},
-      {"shade by key at weight 0 leaves the picture",
-       R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 0, 16, nullptr)), 0x1234, 0x001F, 0x001F},
+      {"shade by key at weight 0 keeps the destination where the source is empty",
+       R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 0, 16, nullptr)), 0, 0x001F, 0x001F},
+      {"shade by key at weight 0 paints the shape in the colour",
+       R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 0, 16, nullptr)), 0x1234, 0x001F, 0xF800},
   };
   // clang-format on
 #undef R

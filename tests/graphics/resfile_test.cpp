@@ -11,6 +11,7 @@
 #include "graphics/sprite.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/le_bytes.h"
 #include "platform/speicher.h"
 #include "platform/speicher_allokator.h"
 #include "support/umgebung.h"
@@ -176,7 +177,7 @@ TEST_F(ResFile, PicturesComeBackInTheRequestedDepth) {
   for (Bitmap* b : {b15, b16, b8, maskiert, maskiert15}) Bitmap_Befreien(b);
 }
 
-TEST_F(ResFile, AKeptPackedPictureUnpacksToTheSamePixelsAsAnImmediateLoad) {
+TEST_F(ResFile, AKeptPackedPictureUnpacksAndCopiesToTheSamePixelsAsAnImmediateLoad) {
   std::vector<uint16_t> px(40 * 30);
   for (std::size_t i = 0; i < px.size(); ++i)
     px[i] = static_cast<uint16_t>((i / 7) % 5 == 0 ? 0 : 0x0020 * (i % 64) + 0xF800);
@@ -208,7 +209,13 @@ TEST_F(ResFile, AKeptPackedPictureUnpacksToTheSamePixelsAsAnImmediateLoad) {
       if (tiefe == 16) {
         EXPECT_EQ(pixel_16(sofort), px);
       }
-      for (Bitmap* b : {sofort, gepackt, entpackt}) Bitmap_Befreien(b);
+      // A copy of the packed picture is a plain one of the same pixels, without the mask.
+      Bitmap* kopie = Bitmap_Kopieren(gepackt);
+      ASSERT_NE(kopie, nullptr);
+      EXPECT_EQ(kopie->gepackt, 0);
+      EXPECT_EQ(kopie->maske, nullptr);
+      EXPECT_EQ(pixel_16(kopie), pixel_16(sofort)) << "entry " << nummer << " depth " << tiefe;
+      for (Bitmap* b : {sofort, gepackt, entpackt, kopie}) Bitmap_Befreien(b);
     }
   }
 }
@@ -287,38 +294,62 @@ TEST_F(ResFile, EntryTypesLoadWhatTheyHold) {
   Bitmap_Befreien(bm16);
 }
 
-// A sprite list whose memory runs out part of the way comes back whole or not
-// at all: a caller draws every sprite of a list it got, so a null in the
-// place of the one that could not be made would be drawn. The count is
-// written only for a list that is handed out, and nothing made is kept.
-TEST_F(ResFile, ASpriteListIsLoadedWholeOrNotAtAll) {
+// A sprite of a list that cannot be made, for want of memory or from a
+// damaged record, leaves a null in its place and the rest of the list comes
+// back with its full count; the list's drawers pass over the null. Only the
+// list's own memory running out gives no list at all (and no count).
+TEST_F(ResFile, ASpriteThatCannotBeMadeLeavesANullInItsList) {
   Bitmap* bm16 = bild_16(3, 1, {0, 0xFFFF, 0x0020});
   Sprite* s16 = Bitmap_Packen(bm16, 0, 0, 3, 1);
+  Resf_Bytes payload = Resf_Sprites_Payload({s16, s16, s16});
+  Resf_Bytes kaputt = payload;
+  const uint32_t groesse = Le32_Lesen(payload.data() + 24);
+  kaputt[24 + 4 + groesse + 4 + 21] = 24;  // the second record's depth
   Resf_Schreiber w;
-  w.Anhaengen(RESF_SPRITES, Resf_Sprites_Payload({s16, s16, s16}));
+  w.Anhaengen(RESF_SPRITES, payload);
+  w.Anhaengen(RESF_SPRITES, kaputt);
   const int h = oeffnen(w.Bauen(), 2);
+  auto gleich = [&](const Sprite* s) {
+    return s != nullptr && std::memcmp(s->daten, s16->daten, s16->anzahl * Sprite_Einheit(s16->tiefe)) == 0;
+  };
+  auto freigeben = [](Sprite** feld, int32_t anzahl) {
+    for (int32_t i = 0; i < anzahl; ++i) Sprite_Befreien(feld[i]);
+    Speicher_Befreien(feld);
+  };
 
-  bool ganz_geladen = false;
-  for (int32_t bloecke = 0; bloecke < 40 && !ganz_geladen; ++bloecke) {
+  int32_t anzahl = -1;
+  auto** feld = static_cast<Sprite**>(Load_Resource(h, 1, 16, &anzahl));
+  ASSERT_NE(feld, nullptr);
+  ASSERT_EQ(anzahl, 3);
+  EXPECT_TRUE(gleich(feld[0]));
+  EXPECT_EQ(feld[1], nullptr);
+  EXPECT_TRUE(gleich(feld[2]));
+  freigeben(feld, anzahl);
+
+  bool mit_luecke = false, ganz = false;
+  for (int32_t bloecke = 0; bloecke < 40 && !ganz; ++bloecke) {
     SCOPED_TRACE(bloecke);
-    int32_t anzahl = -1;
+    anzahl = -1;
     Speicher_Mangel_Simulieren(bloecke);
-    auto** feld = static_cast<Sprite**>(Load_Resource(h, 0, 16, &anzahl));
+    feld = static_cast<Sprite**>(Load_Resource(h, 0, 16, &anzahl));
     Speicher_Mangel_Simulieren(-1);
     if (feld == nullptr) {
       EXPECT_EQ(anzahl, -1);
       continue;
     }
-    ganz_geladen = true;
     ASSERT_EQ(anzahl, 3);
+    int gemacht = 0;
     for (int i = 0; i < 3; ++i) {
-      ASSERT_NE(feld[i], nullptr) << i;
-      EXPECT_EQ(std::memcmp(feld[i]->daten, s16->daten, s16->anzahl * Sprite_Einheit(s16->tiefe)), 0) << i;
-      Sprite_Befreien(feld[i]);
+      if (feld[i] == nullptr) continue;
+      EXPECT_TRUE(gleich(feld[i])) << i;
+      ++gemacht;
     }
-    Speicher_Befreien(feld);
+    mit_luecke = mit_luecke || gemacht < 3;
+    ganz = gemacht == 3;
+    freigeben(feld, anzahl);
   }
-  EXPECT_TRUE(ganz_geladen);
+  EXPECT_TRUE(mit_luecke);
+  EXPECT_TRUE(ganz);
   Sprite_Befreien(s16);
   Bitmap_Befreien(bm16);
 }

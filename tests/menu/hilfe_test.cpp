@@ -74,7 +74,7 @@ TEST_F(Hilfe, PanelSizeAndPlaceFollowTheTextAndTheMouse) {
 std::vector<std::string> gezeichnet;
 void beobachten(const char* text) { gezeichnet.emplace_back(text); }
 
-TEST_F(Hilfe, AClubTextIsAtMost200PixelsWideAndWrapsWhatIsWider) {
+TEST_F(Hilfe, AClubTextIsAtMost200PixelsWideAndCutsWhatIsWider) {
   std::string rest = "Ein langer Text ueber den Verein";
   while (Text_Breite(Font_Get(3), rest.c_str()) < 300) rest += " und noch mehr";
   const std::string text = std::string("\xB0vh0003") + rest + "^lZweiter Absatz";
@@ -85,24 +85,10 @@ TEST_F(Hilfe, AClubTextIsAtMost200PixelsWideAndWrapsWhatIsWider) {
     l = zeigen(text, 10, 10);
   }
   EXPECT_EQ(l.w, HILFE_VEREIN_BREITE_MAX);
-  // The long paragraph takes two lines, each within the panel; no word is lost.
-  EXPECT_EQ(l.h, 10 * 2 + 60);
+  // The panel keeps the text's own lines: the long one runs past the edge.
+  EXPECT_EQ(l.h, 10 * 1 + 60);
   ASSERT_FALSE(gezeichnet.empty());
-  const std::string& zuletzt = gezeichnet.back();
-  std::string woerter;
-  std::size_t pos = 0;
-  int zeilen = 0;
-  while (pos <= zuletzt.size()) {
-    std::size_t ende = zuletzt.find("^l", pos);
-    if (ende == std::string::npos) ende = zuletzt.size();
-    const std::string zeile = zuletzt.substr(pos, ende - pos);
-    EXPECT_LE(Text_Breite(Font_Get(3), zeile.c_str()), HILFE_VEREIN_BREITE_MAX - 8) << zeile;
-    woerter += (woerter.empty() ? "" : " ") + zeile;
-    ++zeilen;
-    pos = ende + 2;
-  }
-  EXPECT_EQ(zeilen, 3);
-  EXPECT_NE(woerter.find(rest + " Zweiter Absatz"), std::string::npos) << woerter;
+  EXPECT_EQ(gezeichnet.back(), "^c65535" + rest + "^lZweiter Absatz");
   EXPECT_EQ(zeigen("\xB0vh0003Kurz", 10, 10).w, Text_Breite(Font_Get(3), "Kurz") + 8);
 }
 

@@ -142,6 +142,24 @@ TEST_F(Navigation, FavouritesAreFilledByHandIntoTheirTenSlotsOnly) {
   EXPECT_EQ(manager.wort[FAVORIT_AUTOMATISCH], 1);
 }
 
+TEST_F(Navigation, TheNextFavouriteFollowsTheSlotsAsTheyStand) {
+  // Automatic favourites are on, but the slots were last filled from an older
+  // history: only the jump menu recomputes them, the next-favourite button
+  // walks them as the manager sees them.
+  manager.status[FAVORIT_AUTOMATISCH] = 1;
+  for (int s = 0; s < FAVORITEN; ++s) manager.status[FAVORIT_ERSTER + s] = static_cast<uint32_t>(-1);
+  manager.status[FAVORIT_ERSTER + 0] = 801;
+  manager.status[FAVORIT_ERSTER + 1] = 802;
+  for (int i = 0; i < 5; ++i) manager.verlauf[i] = 805;
+  manager.liste[0] = 801;
+  Menue_Naechstes_Lieblingsmenue();
+  EXPECT_EQ(geoeffnet, (std::vector<int>{802}));
+  EXPECT_EQ(Menue_Lieblingsmenue(0), 801);
+
+  Menue_Make_Lieblingsmenue_Jump_Kontextmenue(nullptr);
+  EXPECT_EQ(Menue_Lieblingsmenue(0), 805);
+}
+
 TEST_F(Navigation, ARockerStepsByTheMousesDistanceFromItsCentre) {
   Menue_Icon i = icon(901, 100, 50, 80, 20);
   Menue_Icon_Wert w;

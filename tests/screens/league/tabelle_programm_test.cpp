@@ -62,7 +62,7 @@ struct Lauf {
   bool gezogen = false;  // the club's matches scrolled by dragging the knob
   // A club of the fixtures: its help shows the club's information block.
   bool verein_hilfe = false;
-  int verein_hilfe_hoehe = 0;
+  int verein_hilfe_hoehe = 0, verein_hilfe_breite = 0;
   std::string verein_hilfe_text;
   // Calendar mode: the table's calendar buttons show the match day's dates
   // and a click moves the calendar's magnifier there.
@@ -248,9 +248,10 @@ bool weiter() {
       for (int i = 0; i < 30; ++i) skript::warten(50);
       Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
       skript::aufruf([] {
-        int hoehe = 0;
-        lauf.verein_hilfe = Hilfe_Text_Aktiv() != 0 && Hilfe_Panel_Lage(nullptr, nullptr, nullptr, &hoehe);
+        int breite = 0, hoehe = 0;
+        lauf.verein_hilfe = Hilfe_Text_Aktiv() != 0 && Hilfe_Panel_Lage(nullptr, nullptr, &breite, &hoehe);
         lauf.verein_hilfe_hoehe = hoehe;
+        lauf.verein_hilfe_breite = breite;
       });
       if (zeile && zeile->hilfe)
         if (const char* t = zeile->hilfe(zeile)) lauf.verein_hilfe_text = t;
@@ -397,7 +398,12 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.verein_hilfe);
   EXPECT_EQ(lauf.verein_hilfe_text.rfind("\xB0vh", 0), 0u) << lauf.verein_hilfe_text;
   EXPECT_NE(lauf.verein_hilfe_text.find("Tor="), std::string::npos) << lauf.verein_hilfe_text;
-  EXPECT_GE(lauf.verein_hilfe_hoehe, 60);
+  // The panel stays beside the pointer, at most 200 pixels wide: its rows are
+  // the text's own lines, a longer line is cut at the panel's edge.
+  EXPECT_LE(lauf.verein_hilfe_breite, HILFE_VEREIN_BREITE_MAX);
+  if (lauf.verein_hilfe_text.size() > 7) {
+    EXPECT_EQ(lauf.verein_hilfe_hoehe, 10 * Hilfe_Zeilen_Zaehlen(lauf.verein_hilfe_text.c_str() + 7) + 60);
+  }
   // Calendar mode: the first leg's button with its date, the second leg's
   // only for a competition of two legs; the click moved the magnifier.
   EXPECT_TRUE(lauf.kalender_offen);
