@@ -275,6 +275,8 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
+// A task's legend is clicked, not dragged onto a card: the click gives the
+// task to the ablest assistant, the card's menu to any other.
 void legende_klick(Menue_Icon* icon, uint32_t flags) {
   if (icon != nullptr && icon->frei_3 == 0 && (flags & KLICK_LINKS)) Assi_Legende_Klick(aktiv(), icon->frei_1);
 }
