@@ -60,7 +60,9 @@ struct Lauf {
   bool gezeigt = false;
   bool besitzer_klickt = false;  // a human owner marks the winner himself
   bool vereinslos = false;
+  int32_t forderung = 0;  // the salary a club-less player asked for, 0 when he asked none
   bool ende = false;
+  bool abgebrochen = false;       // the program quit while the auction ran
   int32_t unten = 0, oben = 250;  // the bars' scale
 };
 
@@ -94,6 +96,11 @@ bool forderung_erfuellt(const Transfer_Angebot* bieter, int32_t anzahl) {
   const int32_t forderung = geforderte_gehalt(bieter[0].spnr);
   return forderung > 0 && bieter[0].gehalt >= forderung;
 }
+// A bid that pays a club-less player the salary he asked is one he takes,
+// whoever else bids.
+bool zahlt_forderung(const Lauf& l, const Transfer_Angebot& a) {
+  return l.vereinslos && l.forderung > 0 && a.gehalt >= l.forderung;
+}
 const char* spielername(int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
@@ -116,6 +123,8 @@ int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
   Zufall_Set_Seed(l.seed);
   int32_t wert = 0;
   int32_t s = Spieler_Bewerte_Angebot_Gehalt(a.bieter, a.besitzer, a.spnr, a.monate, a.gehalt);
+  // The salary he asked is never turned down by the draws of his rating.
+  if (s == -1 && zahlt_forderung(l, a)) s = -2;
   if (s != -1) {
     if (s == -2) s = 85;
     const int64_t f = gebuehr_bewerten(a);
@@ -218,6 +227,18 @@ int32_t bester(const Lauf& l, int32_t schwelle) {
   return slot;
 }
 
+// When the time ran out with no bar marked, a club-less player still signs
+// for the best salary among the bids that pay what he asked (the first slot
+// on a tie); -1 when none does.
+int32_t hoechste_forderung_erfuellt(const Lauf& l) {
+  int32_t sieger = -1;
+  for (const Slot& s : l.slots) {
+    if (s.bieter < 0 || !zahlt_forderung(l, l.bieter[s.bieter])) continue;
+    if (sieger < 0 || l.bieter[s.bieter].gehalt > l.bieter[sieger].gehalt) sieger = s.bieter;
+  }
+  return sieger;
+}
+
 // One pass of the auction's loop.
 void durchgang(Lauf& l) {
   ++verlauf.durchgaenge;
@@ -226,7 +247,7 @@ void durchgang(Lauf& l) {
   if (l.gezeigt) {
     Auktion_Fenster.eingabe(&arme, &balken, &taste, &beenden);
     if (beenden) {
-      l.ende = true;
+      l.ende = l.abgebrochen = true;
       return;
     }
     l.jetzt = Auktion_Fenster.uhr();
@@ -434,6 +455,7 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   l.anzahl = anzahl;
   l.besitzer = bieter[0].besitzer;
   l.vereinslos = l.besitzer == Team_Transfermarkt();
+  if (l.vereinslos) l.forderung = geforderte_gehalt(spnr);
   l.seed = Zufall_Get_Seed();
   for (int32_t i = 0; i < anzahl; ++i) {
     Slot& s = l.slots[kSlotTabelle[anzahl - 1][i]];
@@ -485,6 +507,7 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
         sieger = s.bieter;
         break;
       }
+    if (sieger < 0 && !l.abgebrochen) sieger = hoechste_forderung_erfuellt(l);
   }
   verlauf.ms = static_cast<int32_t>(l.jetzt - l.start);
   verlauf.besitzer_klickt = l.besitzer_klickt;

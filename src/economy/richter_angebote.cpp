@@ -289,6 +289,24 @@ void verlaengern(const Transfer_Angebot& a) {
   ++Richter_Zaehler_Schreiben().verlaengerungen;
 }
 
+// A manager's assistant for transfers who signed a player or renewed a
+// contract with the club's money tells him what he agreed to.
+void assistent_melden(const Transfer_Angebot& a, const char* abloese_text) {
+  if (a.vom_manager != 0 || !hat_manager(a.bieter)) return;
+  const Assistenten_Profil* p = Assis_Assistent_Profil(Assis_Finde_Assistent(a.bieter, ASSI_TRANSFERS));
+  if (p == nullptr) return;
+  const int32_t j = a.monate / 12;
+  if (a.bieter == a.besitzer)
+    melden(a.bieter, Temp_Sprintf("Ihr Assistent %s hat den Vertrag von %s verlängert. Das neue Jahresgehalt beträgt "
+                                  "%s (bisher %s), der Vertrag läuft über %d %s."_w,
+                                  p->name, spielername(a.spnr), geld(a.gehalt, a.bieter),
+                                  geld(ts_lesen(TEAMSP_GEHALT, a.besitzer, a.spnr) / 1000, a.bieter), j, jahre(j)));
+  else
+    melden(a.bieter, Temp_Sprintf("Ihr Assistent %s hat %s %s verpflichtet. Das Jahresgehalt beträgt %s, der Vertrag "
+                                  "läuft über %d %s."_w,
+                                  p->name, spielername(a.spnr), abloese_text, geld(a.gehalt, a.bieter), j, jahre(j)));
+}
+
 // The news of a move to the managed owner and buyer; the other managed
 // bidders learn where the player went.
 void wechsel_melden(const Transfer_Angebot& a, const std::vector<Bieter>& bieter, const char* abloese_text) {
@@ -358,6 +376,7 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
   // The fee is booked with the transfer entry: paid by the buyer, received by the seller.
   Teamspieler_Transfer_Eintragen(a.besitzer, a.bieter, a.spnr, betrag, a.gehalt);
   if (mit_manager) wechsel_melden(a, bieter, abloese_text.c_str());
+  assistent_melden(a, abloese_text.c_str());
   Teamspieler_Vertragspunkte_Machen(a.bieter, a.besitzer, betrag, a.gehalt, a.monate, a.spnr,
                                     leihe ? VERTRAGSPUNKTE_LEIHE : VERTRAGSPUNKTE_KAUF);
   Team_Suchprofil_Loeschen(a.bieter, a.spnr);
@@ -438,6 +457,7 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote, bool
     const Transfer_Angebot& a = gewinner;
     if (ist_vertrag(a) && besitzer != markt) {
       if (a.bieter == besitzer) {
+        assistent_melden(a, "");
         verlaengern(a);
       } else {
         // A move free of fee when his contract ends: he stays until then.
@@ -446,6 +466,7 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote, bool
         status_aktualisieren(spnr);
         if (hat_manager(a.besitzer) || hat_manager(a.bieter))
           wechsel_melden(a, bieter, "ablösefrei zum Vertragsende"_w);
+        assistent_melden(a, "ablösefrei zum Vertragsende"_w);
         Team_Suchprofil_Loeschen(a.bieter, spnr);
         return;
       }

@@ -113,6 +113,8 @@ struct Menue_Spiel_Anbindung {
   int (*Kader_Groesse)(int team) = &Menue_Spiel_Team_Zahl_Standard;
   // Makes the line-up the manager leaves ready for the day (end of his turn).
   void (*Aufstellung_Abschliessen)(int team) = &Menue_Spiel_Team_Nichts_Standard;
+  // Fills the empty places of the club's line-up from its squad (end-of-turn check).
+  void (*Aufstellung_Auffuellen)(int team) = &Menue_Spiel_Team_Nichts_Standard;
   // The club's first base competition (-1 none) and a competition's name.
   int32_t (*Wettbewerb_Von_Team)(int team) = &Menue_Spiel_Wettbewerb_Von_Team_Standard;
   const char* (*Wettbewerb_Name)(int32_t id) = &Menue_Spiel_Wettbewerb_Name_Standard;

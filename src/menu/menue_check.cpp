@@ -619,10 +619,21 @@ int Menue_Runde_Ende_Pruefen() {
   if (s.runde_ende_anfrage) return 1;
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
   const int team = s.manager;
-  // Without a line-up assistant a short line-up is the manager's to confirm,
-  // once a screen lets him change it; an assistant fills it himself.
-  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler(team) < 11 &&
-      spiel.Kader_Groesse(team) > 10 && !spiel.Aufstellungs_Assistent(team) &&
+  // Without a line-up assistant a short line-up is the manager's to settle,
+  // once a screen lets him change it; an assistant fills it himself. He may
+  // have the gaps filled from the squad, or play on short when he confirms it.
+  const auto zu_wenige = [&] {
+    return Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler(team) < 11 &&
+           spiel.Kader_Groesse(team) > 10 && !spiel.Aufstellungs_Assistent(team);
+  };
+  if (zu_wenige() &&
+      Menue_Requester(REQUESTER_FRAGE, team,
+                      "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
+                      "mitgezählt, da sie nach dieser Runde wieder aus Ihrem Team entfernt werden). Sollen die freien "
+                      "Plätze mit den besten verfügbaren Spielern aufgefüllt werden ?"_w,
+                      "Lücken auffüllen"_w, "Nicht auffüllen"_w, 0))
+    spiel.Aufstellung_Auffuellen(team);
+  if (zu_wenige() &&
       !Menue_Requester(REQUESTER_FRAGE, team,
                        "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
                        "mitgezählt, da sie nach dieser Runde wieder aus Ihrem Team entfernt werden). Möchten Sie "

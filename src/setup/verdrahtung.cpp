@@ -112,6 +112,7 @@
 #include "setup/grafik_import.h"
 #include "setup/spielstand.h"
 #include "setup/spielstand_info.h"
+#include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 #include "records/option.h"
 #include "match/runde_abschluss.h"
@@ -268,6 +269,7 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Spieleranzahl(team)); };
   spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
+  spiel.Aufstellung_Auffuellen = &Assi_Aufstellung_Luecken_Fuellen;
   spiel.Aufstellungs_Assistent = [](int team) { return Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG) >= 0 ? 1 : 0; };
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };

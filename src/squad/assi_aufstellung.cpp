@@ -347,6 +347,7 @@ struct Lauf {
   Formation f;
   bool spieler_binden;      // the manager's stored players decide who plays where
   bool anweisungen_binden;  // the manager's stored instructions go with the slots
+  bool luecken_fuellen;     // a stored player who cannot play leaves his slot to another
   int anzahl;               // available players
   uint16_t grob[ASSI_GROBFELD_WERTE];
   Assi_Kader_Zahlen zahlen;  // what the transfer search needs to know of the squad
@@ -482,34 +483,43 @@ void formation_waehlen(Lauf& l, int n) {
 }
 
 // The ten field slots in slot order, each to the contender who suits it best.
+// Bound to the manager's stored players, a slot whose player cannot play
+// stays empty, unless the gaps are to be filled: then the stored players take
+// their slots first and the empty ones go to the best of the others.
 void feld_besetzen(Lauf& l, int n) {
-  for (int slot = 0; slot < n; ++slot) {
-    const Formation_Spieler& p = l.f.platz[slot];
-    const int c = zelle(p.platz[0]);
-    int beste = -1;
-    int32_t bester_wert = 0;
-    for (int i = 0; i < l.anzahl; ++i) {
-      const Kandidat& k = kandidaten[i];
-      if (k.vergeben || k.torwart || (l.spieler_binden && k.spnr != l.f.spieler[slot])) continue;
-      const int32_t wert = werte[i][c] + 25 -
-                           abstand_gerundet(k.zeile - p.platz[0].zeile, k.spalte - p.platz[0].spalte);
-      if (beste < 0 || wert > bester_wert) {
-        beste = i;
-        bester_wert = wert;
+  bool besetzt[FORMATION_FELDSPIELER] = {};
+  const int durchgaenge = l.spieler_binden && l.luecken_fuellen ? 2 : 1;
+  for (int durchgang = 0; durchgang < durchgaenge; ++durchgang) {
+    const bool binden = l.spieler_binden && durchgang == 0;
+    for (int slot = 0; slot < n; ++slot) {
+      if (besetzt[slot]) continue;
+      const Formation_Spieler& p = l.f.platz[slot];
+      const int c = zelle(p.platz[0]);
+      int beste = -1;
+      int32_t bester_wert = 0;
+      for (int i = 0; i < l.anzahl; ++i) {
+        const Kandidat& k = kandidaten[i];
+        if (k.vergeben || k.torwart || (binden && k.spnr != l.f.spieler[slot])) continue;
+        const int32_t wert = werte[i][c] + 25 -
+                             abstand_gerundet(k.zeile - p.platz[0].zeile, k.spalte - p.platz[0].spalte);
+        if (beste < 0 || wert > bester_wert) {
+          beste = i;
+          bester_wert = wert;
+        }
       }
+      if (beste < 0) {
+        if (binden) continue;
+        break;
+      }
+      besetzt[slot] = true;
+      Kandidat& k = kandidaten[beste];
+      k.vergeben = true;
+      tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr,
+                 l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
+      Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+      tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, c);
+      for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
     }
-    if (beste < 0) {
-      // A slot bound to a stored player who cannot play stays empty.
-      if (l.spieler_binden) continue;
-      break;
-    }
-    Kandidat& k = kandidaten[beste];
-    k.vergeben = true;
-    tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr,
-               l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
-    Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
-    tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, c);
-    for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
   }
 }
 
@@ -658,7 +668,10 @@ void aufstellen(Lauf& l) {
 
 }  // namespace
 
-void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen) {
+namespace {
+
+void mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen,
+                            bool luecken_fuellen) {
   if (Team_Ist_Pseudo(team)) return;
   if (team < 0 || team >= Team_Anzahl()) {
     Debug_Printf("Assi_Mannschaftsaufstellung: teamnr falsch!");
@@ -669,6 +682,7 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int s
   l.team = team;
   l.gegner = gegner;
   l.ort = ort == 1 ? 1 : 0;
+  l.luecken_fuellen = luecken_fuellen;
   const bool grob_angefragt = flags & ASSI_ANFRAGE_GROBFELD;
   if (flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN)) Assi_Positionen_Zuruecksetzen(team);
 
@@ -712,6 +726,20 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int s
   }
   grobfeld_schreiben(team, l.grob);
   Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD, WERT_BITS_LOESCHEN);
+}
+
+}  // namespace
+
+void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen) {
+  mannschaftsaufstellung(team, gegner, flags, ort, spieltag, formation, erzwingen, false);
+}
+
+void Assi_Aufstellung_Luecken_Fuellen(int team) {
+  if (team < 0 || team >= Team_Anzahl()) return;
+  int ort = 0, spieltag = 50;
+  const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
+  if (gegner < 0) ort = 0, spieltag = 50;
+  mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFFUELLEN, ort, spieltag, -1, 1, true);
 }
 
 void Assi_Alle_Aufstellungen() {

@@ -27,6 +27,11 @@ constexpr int ASSI_GROBFELD_WERTE = ASSI_GROBFELD_MITTEL + 1;
 // runs it for a club without a line-up assistant. The result goes into the
 // team-player records and the team record.
 void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen);
+// Fills the gaps of a club's line-up for today's match in its current
+// formation, with or without a line-up assistant: the players the manager
+// stored for their slots keep them, a slot whose player cannot play and the
+// bench go to the best of the others.
+void Assi_Aufstellung_Luecken_Fuellen(int team);
 // The daily pass over all ordinary clubs: whatever their request words ask for.
 void Assi_Alle_Aufstellungen();
 // How well a player with favourite cell (lieb_zeile, lieb_spalte) suits the cell

@@ -322,4 +322,47 @@ TEST_F(AuktionTest, AClubLessPlayerTakesTheSalaryHeAsked) {
   EXPECT_EQ(Auktion_Durchfuehren(kFrei, &wenig, 1, false), -1);
 }
 
+// Several bids that all pay a club-less player what he asked: he signs with
+// one of them whatever the draws, a rival's longer contract at a higher
+// salary included; with the rival below the ask the manager's offer at it
+// still signs him. Bids that all stay below the ask may find nobody.
+TEST_F(AuktionTest, AClubLessPlayerSignsWhenSeveralBidsPayHisAsk) {
+  const int markt = Team_Transfermarkt();
+  constexpr int kFrei = 3;
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kFrei, markt, 1, 10, 0, 0, -1, false));
+  const int manager = 1, rivale = 2;
+  Manager_Neuer_Mitspieler(manager, "Bieter");
+  int32_t forderung = 0;
+  Spieler_Marktwert_Berechnen(markt, kFrei, -1, -1, std::max(ts_monate(markt, kFrei), 0), &forderung, nullptr, 0);
+  ASSERT_GT(forderung, 0);
+  const auto bid = [&](int bieter, int32_t gehalt, int monate, int vom_manager) {
+    Transfer_Angebot a;
+    a.bieter = static_cast<int16_t>(bieter);
+    a.besitzer = static_cast<int16_t>(markt);
+    a.spnr = kFrei;
+    a.gehalt = static_cast<uint16_t>(gehalt);
+    a.monate = static_cast<uint16_t>(monate);
+    a.mittel = 100;
+    a.vom_manager = static_cast<uint8_t>(vom_manager);
+    return a;
+  };
+  struct Fall {
+    int32_t rivale_prozent;  // the rival's salary against the ask
+    int rivale_monate;
+    bool rivale_zahlt;
+  };
+  for (const Fall f : {Fall{117, 48, true}, Fall{100, 12, true}, Fall{40, 24, false}}) {
+    for (int seed = 1; seed <= 60; ++seed) {
+      Zufall_Set_Seed(seed * 13);
+      Transfer_Angebot bieter[2] = {bid(manager, forderung, 24, 1),
+                                    bid(rivale, forderung * f.rivale_prozent / 100, f.rivale_monate, 0)};
+      const int32_t sieger = Auktion_Durchfuehren(kFrei, bieter, 2, false);
+      ASSERT_GE(sieger, 0) << f.rivale_prozent << " % seed " << seed;
+      if (!f.rivale_zahlt) {
+        EXPECT_EQ(sieger, 0) << "the only bid at his ask";
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -405,6 +405,62 @@ TEST_F(RichterTest, ASigningFromTheMarketNamesNoClubItCameFrom) {
   EXPECT_EQ(news_mit(kaeufer, Team_String(TEAM_NAME, kMarkt, nullptr, WERT_LESEN)), 0);
 }
 
+// A manager's assistant for transfers who signs a player or renews a
+// contract with the club's money tells the manager what he agreed to: fee,
+// salary and years. What the manager offered himself the assistant does
+// not claim.
+TEST_F(RichterTest, AnAssistantsSigningAndRenewalAreToldInTheMail) {
+  const int kaeufer = 5;
+  Manager_Neuer_Mitspieler(kaeufer, "Kaeufer");
+  Manager_Neuer_Mitspieler(kVerkaeufer, "Verkaeufer");
+  for (const int team : {kaeufer, kVerkaeufer}) {
+    const Assis_Stab stab = Assis_Assistenten(team);
+    Assis_Stab_Setzen(stab, 0, true, 12, 900);
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, true);
+  }
+  const std::string assistent = std::string("Ihr Assistent ") + Assis_Assistent_Profil(0)->name;
+  struct Fall {
+    bool vom_manager;
+    int erwartet;
+  };
+  for (const Fall f : {Fall{false, 1}, Fall{true, 0}}) {
+    SCOPED_TRACE(f.vom_manager ? "the manager's own offer" : "the assistant's offer");
+    const int spnr = naechster(kGruppeStuermer);
+    kommt(spnr, kMarkt);
+    int32_t normal = 0;
+    Spieler_Marktwert_Berechnen(kMarkt, spnr, -1, -1, 36, &normal, nullptr, 1);
+    const int32_t gehalt = 2 * normal + 1;
+    ASSERT_TRUE(Richter_Angebot_Eintragen(kaeufer, kMarkt, spnr, 0, 0, gehalt, 36, 150, f.vom_manager));
+    faellig(spnr);
+    Richter_Check_Spieler_Angebote(spnr);
+    ASSERT_EQ(Teamspieler_Ist_Im_Team(kaeufer, spnr), kaeufer);
+    const std::string geld = Geld_String(static_cast<Betrag>(gehalt) * 1000.0f, kaeufer, -1, 0);
+    EXPECT_EQ(news_mit(kaeufer, assistent + " hat " + Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN) +
+                                    " ablösefrei verpflichtet. Das Jahresgehalt beträgt "_w + geld +
+                                    ", der Vertrag läuft über 3 Jahre."_w),
+              f.erwartet);
+  }
+
+  // His renewal of the club's own player: the new salary, the old one and the years.
+  const int spnr = spieler_von(kVerkaeufer, kGruppeStuermer);
+  ASSERT_GE(spnr, 0);
+  int32_t normal = 0;
+  Spieler_Marktwert_Berechnen(kVerkaeufer, spnr, -1, -1, 24, &normal, nullptr, 1);
+  const int32_t alt = Teamspieler_Wert(TEAMSP_GEHALT, kVerkaeufer, spnr, 0, WERT_LESEN) / 1000;
+  const int32_t gehalt = 3 * normal + 1;
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kVerkaeufer, kVerkaeufer, spnr, 0, 0, gehalt, 24, 150));
+  faellig(spnr);
+  Richter_Check_Spieler_Angebote(spnr);
+  ASSERT_EQ(Teamspieler_Wert(TEAMSP_GEHALT, kVerkaeufer, spnr, 0, WERT_LESEN), gehalt * 1000) << "renewed";
+  const std::string neu = Geld_String(static_cast<Betrag>(gehalt) * 1000.0f, kVerkaeufer, -1, 0);
+  const std::string bisher = Geld_String(static_cast<Betrag>(alt) * 1000.0f, kVerkaeufer, -1, 0);
+  EXPECT_EQ(
+      news_mit(kVerkaeufer, assistent + " hat den Vertrag von " + Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN) +
+                                " verlängert. Das neue Jahresgehalt beträgt "_w + neu + " (bisher " + bisher +
+                                "), der Vertrag läuft über 2 Jahre."_w),
+      1);
+}
+
 TEST_F(RichterTest, ASettledTransferMovesThePlayerTheFeeAndTheSalaryOnce) {
   const int kaeufer = 5;
   const int spnr = spieler_von(kVerkaeufer, 1);

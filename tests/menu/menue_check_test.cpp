@@ -9,6 +9,7 @@
 #include "bildschirm.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "host/cp1252.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
@@ -292,9 +293,16 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
   static int aufgestellt = 0;
   static int assistent = 0;
+  static bool fuellt = false;  // the squad has players for the gaps
+  static int gefuellt = 0;
   Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
   Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
   Menue_Spiel_Haken.Aufstellungs_Assistent = [](int) { return assistent; };
+  Menue_Spiel_Haken.Aufstellung_Auffuellen = [](int team) {
+    EXPECT_EQ(team, 4);
+    ++gefuellt;
+    if (fuellt) aufgestellt = 11;
+  };
   Menue_Screen.manager = 4;
   Menue_Screen.runde_ende_anfrage = 0;  // a turn ended by an earlier run is no question
   Menue_Requester_Skript_Bedienen(false);
@@ -303,17 +311,28 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
     int aufgestellt;
     uint8_t unterdrueckt;
     int assistent;
+    bool fuellt;
     int ende;
+    bool gefuellt;
+    bool unterzahl_gefragt;  // asked whether he plays on short
   };
-  // Nobody at the screen answers no; a full eleven is not asked about, nor is
-  // a manager whose line-up assistant fills the side.
-  for (const Fall& f : {Fall{9, 0, 0, 0}, Fall{9, 1, 0, 1}, Fall{11, 0, 0, 1}, Fall{9, 0, 1, 1}}) {
+  // Nobody at the screen answers no: the gaps stay and the turn goes on. Yes
+  // fills them and ends the turn; when the squad cannot fill them he is asked
+  // whether he plays short. A full eleven is not asked about, nor is a
+  // manager whose line-up assistant fills the side.
+  for (const Fall& f :
+       {Fall{9, 0, 0, true, 0, false, true}, Fall{9, 1, 0, true, 1, true, false}, Fall{9, 1, 0, false, 1, true, true},
+        Fall{11, 0, 0, true, 1, false, false}, Fall{9, 0, 1, true, 1, false, false}}) {
     aufgestellt = f.aufgestellt;
     assistent = f.assistent;
+    fuellt = f.fuellt;
+    gefuellt = 0;
     Menue_Requester_Unterdrueckt = f.unterdrueckt;
     host::log_clear_captured();
     EXPECT_EQ(Menue_Runde_Ende_Pruefen(), f.ende) << f.aufgestellt << " " << f.assistent;
-    EXPECT_EQ(geloggt("weniger als ELF Spieler"), f.aufgestellt < 11 && !f.unterdrueckt && !f.assistent);
+    EXPECT_EQ(gefuellt, f.gefuellt ? 1 : 0) << f.aufgestellt << " " << f.assistent;
+    EXPECT_EQ(geloggt("aufgefüllt werden"_w), f.aufgestellt < 11 && !f.unterdrueckt && !f.assistent);
+    EXPECT_EQ(geloggt("in Unterzahl bestreiten"), f.unterzahl_gefragt && !f.unterdrueckt);
   }
   assistent = 0;
   // While no screen lets the manager change his line-up nobody is asked.

@@ -280,7 +280,8 @@ TEST_F(AssiAufstellung, ASecondDefenderSitsOnTheBenchOnlyWhenHeBeatsTheOthersByM
 // A manager who plays a stored line-up without a line-up assistant may bind
 // its players and instructions to the slots: the assistant then only lays
 // them out, leaves the place of one who cannot play empty, keeps the stored
-// goalkeeper in goal and marks nobody.
+// goalkeeper in goal and marks nobody; asked to fill the gaps, he gives the
+// empty place to another and the stored players keep theirs.
 TEST_F(AssiManndeckung, AManagersStoredPlayersAndInstructionsBindTheSlots) {
   constexpr int kSlot = 2;
   Manager_Neuer_Mitspieler(0, "Trainer");
@@ -335,6 +336,25 @@ TEST_F(AssiManndeckung, AManagersStoredPlayersAndInstructionsBindTheSlots) {
       EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, 0, k[1]), 77);
       EXPECT_TRUE(flags(0, k[0]) & kBank);
       EXPECT_EQ(markiert, 0);
+
+      // Asked to fill the gaps of the line-up he plays, the stored players
+      // keep their slots and the empty one goes to another: eleven again.
+      Team_Wert(TEAM_WERT_170, 0, kSlot, WERT_SCHREIBEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+      Assi_Aufstellung_Luecken_Fuellen(0);
+      Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_LOESCHEN);
+      EXPECT_EQ(mit_flag(0, kElf).size(), 11u);
+      EXPECT_EQ(flags(0, verletzt) & (kElf | kBank), 0);
+      const int luecke = f[4].platz[0].zeile * 17 + f[4].platz[0].spalte;
+      int an_der_luecke = 0;
+      for (int s : mit_flag(0, kElf)) an_der_luecke += tsp(TEAMSP_POSITION, 0, s) == luecke;
+      EXPECT_EQ(an_der_luecke, 1);
+      for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+        const int s = gespeichert[static_cast<size_t>(i)];
+        if (s == verletzt) continue;
+        ASSERT_TRUE(flags(0, s) & kElf) << i;
+        EXPECT_EQ(tsp(TEAMSP_POSITION, 0, s), f[i].platz[0].zeile * 17 + f[i].platz[0].spalte) << i;
+      }
     } else {
       // Free, the assistant fields eleven, the better keeper, and marks the two forwards.
       EXPECT_EQ(mit_flag(0, kElf).size(), 11u);

@@ -11,6 +11,7 @@
 #include "records/stadion.h"
 #include "economy/stadion_bau.h"
 #include "screens/economy/stadion_statistik.h"
+#include "squad/assis.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -38,6 +39,7 @@
 #include "screens/kit/geld_text.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/sonstige_screens.h"
 
 using namespace seiten;
@@ -279,12 +281,23 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   rechts_einpassen(b, blass(), rechts_text);
 }
 
+// The list's heading; while the assistant holds the stadium it says so
+// instead, and a click on it takes the stadium over.
 void liste_titel_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  const std::string hinweis = Assi_Aufgabe_Hinweis(aktuelles_team(), ASSI_STADION);
+  if (!hinweis.empty()) {
+    links(b, 6, 12, blass(), hinweis);
+    return;
+  }
   links(b, 6, 12, gold(),
         zeile("Ihre Stadionblöcke (%d nutzbare Plätze)"_w, Stadion_Plaetze_Art(aktuelles_team(), STADION_MASKE_ALLE)));
+}
+
+void liste_titel_klick(Menue_Icon*, uint32_t flags) {
+  if ((flags & KLICK_LINKS) && Assi_Aufgabe_Selbst_Uebernehmen(aktuelles_team(), ASSI_STADION)) alles_neu();
 }
 
 // The hover help of a block, in the picture or the list.
@@ -841,7 +854,8 @@ std::vector<Menue_Icon>& icons() {
        .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Das Vereinsgelände rund um das Stadion"_w},
       {.nummer = STADION_ICON_BILD, .x = kBildX, .y = kBildY, .w = STADION_BILD_BREITE, .h = STADION_BILD_HOEHE,
        .ebene = 1, .fuellung = 23, .refresh = &bild_refresh},
-      {.nummer = STADION_ICON_LISTE_TITEL, .x = 6, .y = 240, .w = 290, .h = 17, .ebene = 2, .fuellung = 23, .refresh = &liste_titel_refresh},
+      {.nummer = STADION_ICON_LISTE_TITEL, .x = 6, .y = 240, .w = 290, .h = 17, .ebene = 2, .fuellung = 23,
+       .klick = &liste_titel_klick, .refresh = &liste_titel_refresh},
       {.nummer = STADION_ICON_MODELLANSICHT, .x = 302, .y = 64, .w = 288, .h = 96, .ebene = 2, .fuellung = 23, .refresh = &modellansicht_refresh},
       {.nummer = STADION_ICON_NEUBAU, .x = 302, .y = 164, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
        .klick = &neubau_klick, .refresh = &knopf_refresh, .info = "Stadionausbau"},

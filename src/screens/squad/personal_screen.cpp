@@ -275,6 +275,12 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
+// A task's legend is clicked, not dragged onto a card: the click gives the
+// task to the ablest assistant, the card's menu to any other.
+void legende_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon != nullptr && icon->frei_3 == 0 && (flags & KLICK_LINKS)) Assi_Legende_Klick(aktiv(), icon->frei_1);
+}
+
 // --- The detail window ------------------------------------------------------------------------
 
 struct Detail {
@@ -435,6 +441,7 @@ std::vector<Menue_Icon> icons_bauen() {
                                .h = 56,
                                .ebene = 2,
                                .fuellung = 23,
+                               .klick = &legende_klick,
                                .refresh = &legende_refresh,
                                .info = Assi_Aufgabe_Text[a],
                                .frei_1 = static_cast<uint16_t>(a)}});
@@ -634,6 +641,62 @@ std::vector<std::string> Personal_Karte_Zeilen(const char* name, int breite_oben
   const std::string rest = verbinden(teil, worte.size());
   if (passt(rest, breite_unten)) return {verbinden(0, teil), rest};
   return {verbinden(0, teil), verbinden(teil, letztes), worte[letztes]};
+}
+
+namespace {
+
+// What each task covers, as the questions and the pages name it.
+constexpr const char* kAufgabeSache[ASSI_AUFGABEN] = {"die Aufstellung", "die Taktik",  "das Training",
+                                                      "die Transfers",   "die Werbung", "das Stadion"};
+constexpr const char* kAufgabeName[ASSI_AUFGABEN] = {"Aufstellung", "Taktik",  "Training",
+                                                     "Transfers",   "Werbung", "Stadion"};
+const char* aufgabe_besitzer(int aufgabe) { return aufgabe >= ASSI_WERBUNG ? "Ihres Vereins" : "Ihrer Mannschaft"; }
+bool aufgabe_gueltig(int aufgabe) { return aufgabe >= 0 && aufgabe < ASSI_AUFGABEN; }
+
+}  // namespace
+
+int Assi_Aufgabe_Uebernehmen_Frage(int team, int aufgabe) {
+  const int slot = aufgabe_gueltig(aufgabe) ? Assis_Finde_Assistent(team, aufgabe) : -1;
+  if (slot < 0) return -1;
+  const std::string frage = zeile(
+      "Ihr Assistent %s kümmert sich um %s %s.^l^lMöchten Sie diese Aufgabe selbst übernehmen?"_w,
+      name_von(PERSONAL_ASSISTENTEN, slot), kAufgabeSache[aufgabe], aufgabe_besitzer(aufgabe));
+  return Menue_Requester(REQUESTER_FRAGE, team, frage.c_str(), nullptr, nullptr, 0) == 1 ? slot : -1;
+}
+
+bool Assi_Aufgabe_Selbst_Uebernehmen(int team, int aufgabe) {
+  const int slot = Assi_Aufgabe_Uebernehmen_Frage(team, aufgabe);
+  if (slot < 0) return false;
+  Assi_Aufgabe_Umschalten(team, aufgabe, slot);
+  return true;
+}
+
+std::string Assi_Aufgabe_Hinweis(int team, int aufgabe) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team) || !aufgabe_gueltig(aufgabe)) return {};
+  const int slot = Assis_Finde_Assistent(team, aufgabe);
+  if (slot < 0) return {};
+  // Short enough for a page's heading: the task, the assistant's surname.
+  return zeile("%s: Assistent %s - Klick: selbst übernehmen"_w, kAufgabeName[aufgabe],
+               nachname(name_von(PERSONAL_ASSISTENTEN, slot)).c_str());
+}
+
+void Assi_Legende_Klick(int team, int aufgabe) {
+  if (!team_gueltig(team) || !aufgabe_gueltig(aufgabe)) return;
+  if (Assis_Finde_Assistent(team, aufgabe) >= 0) {
+    Assi_Aufgabe_Selbst_Uebernehmen(team, aufgabe);
+    return;
+  }
+  const Assis_Stab st = Assis_Assistenten(team);
+  int beste = -1;
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
+    const Assistenten_Profil* p = Assis_Stab_Eingestellt(st, slot) ? Assis_Assistent_Profil(slot) : nullptr;
+    if (p && (beste < 0 || p->faehigkeit[aufgabe] > Assis_Assistent_Profil(beste)->faehigkeit[aufgabe])) beste = slot;
+  }
+  if (beste < 0) {
+    meldung(team, "Sie haben keinen Assistenten eingestellt, dem Sie diese Aufgabe übertragen könnten."_w);
+    return;
+  }
+  Assi_Aufgabe_Umschalten(team, aufgabe, beste);
 }
 
 bool Assi_Anheuern(int team, int slot) { return anheuern(team, PERSONAL_ASSISTENTEN, slot); }

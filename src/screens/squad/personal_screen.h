@@ -59,6 +59,19 @@ bool Arzt_Anheuern(int team, int slot);
 // A menu item: flips the assistant's task (6: "Aufstellung vorschlagen") or
 // the doctor's injury kind; one member per task or kind.
 void Assi_Aufgabe_Umschalten(int team, int aufgabe, int slot);
+// The slot of the assistant who holds the task, once the manager said he
+// takes it over himself; -1 when nobody holds it or he said no.
+int Assi_Aufgabe_Uebernehmen_Frage(int team, int aufgabe);
+// The question above, and on yes the task goes back to the manager as the
+// staff screen's menu takes it. True when he took it.
+bool Assi_Aufgabe_Selbst_Uebernehmen(int team, int aufgabe);
+// What a page says while an assistant holds its task, with the click that
+// takes it over; empty while the manager holds it himself.
+std::string Assi_Aufgabe_Hinweis(int team, int aufgabe);
+// A click on a task's legend: a task nobody holds goes to the hired
+// assistant ablest at it (a notice when none is hired), one an assistant
+// holds the manager may take over.
+void Assi_Legende_Klick(int team, int aufgabe);
 void Arzt_Aufgabe_Umschalten(int team, int art, int slot);
 // The context menus of a hired member's card.
 Menue_Kontextmenue* Assi_Aufgaben_Menue(Menue_Icon* karte);

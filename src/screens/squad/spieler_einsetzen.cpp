@@ -2338,16 +2338,8 @@ void Screen_Neu_Zeichnen(int spnr) {
 }
 
 bool Spieler_Einsetzen_Assi_Uebernehmen_Fragen(int team, int aufgabe) {
-  const int slot = Assis_Finde_Assistent(team, aufgabe);
+  const int slot = Assi_Aufgabe_Uebernehmen_Frage(team, aufgabe);
   if (slot < 0) return false;
-  const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
-  const char* was = aufgabe == ASSI_TRAINING    ? "das Training"
-                    : aufgabe == ASSI_TRANSFERS ? "die Transfers"
-                                                : "die Aufstellung";
-  const char* frage = Temp_Sprintf(
-      "Ihr Assistent %s kümmert sich um %s Ihrer Mannschaft.^l^lMöchten Sie diese Aufgabe selbst übernehmen?"_w,
-      p ? p->name : "", was);
-  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) return false;
   Assis_Stab_Haken_Setzen(Assis_Assistenten(team), slot, aufgabe, false);
   return true;
 }

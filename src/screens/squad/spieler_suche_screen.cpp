@@ -152,20 +152,17 @@ void nur_refresh(Menue_Icon* icon, uint32_t) {
   seiten::links(b, 34, b->hoehe / 2 + 4, seiten::blass(), nur_text(icon->nummer));
 }
 
+// The heading of the search positions; while the assistant holds the
+// transfers it says so instead, and a click on it takes them over.
 void ueberschrift_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
-  const char* kopf = "Suchpositionen:";
-  seiten::links(b, 2, 13, seiten::gold(), kopf);
-  if (!assistent(team())) return;
-  // The note takes only the room right of the heading, in a smaller font
-  // where it must.
-  Font* f = seiten::passend(kopf, b->breite - 4);
-  const int frei = b->breite - 2 - (f ? 2 + Text_Breite(f, kopf) : 0) - 8;
-  const char* notiz = "(vom ASSISTENTEN übernommen)"_w;
-  if (Font* g = seiten::passend(notiz, frei); g && Text_Breite(g, notiz) <= frei)
-    Text_Ausgabe(b, g, "^c%05d^tr%04d%s", 0, 13, seiten::farbwert(seiten::grau()), b->breite - 2, notiz);
+  const std::string hinweis = Assi_Aufgabe_Hinweis(team(), ASSI_TRANSFERS);
+  if (hinweis.empty())
+    seiten::links(b, 2, 13, seiten::gold(), "Suchpositionen:");
+  else
+    seiten::links(b, 2, 13, seiten::blass(), hinweis);
 }
 
 // The small pitch: the own goal at the bottom (row 0), the slot's zone or,
@@ -984,15 +981,18 @@ void filter_klick(Menue_Icon* icon, uint32_t) {
 }
 
 // Under a transfer assistant a left click on a search position's controls
-// asks whether the manager takes the transfers back; on yes the slots are his.
+// or on the heading asks whether the manager takes the transfers over; on
+// yes the slots are his.
 bool assistent_fragen(int t, uint32_t flags) {
   if (!assistent(t)) return false;
-  if ((flags & KLICK_LINKS) && Spieler_Einsetzen_Assi_Uebernehmen_Fragen(t, ASSI_TRANSFERS)) {
+  if ((flags & KLICK_LINKS) && Assi_Aufgabe_Selbst_Uebernehmen(t, ASSI_TRANSFERS)) {
     alles_auffrischen();
     liste_neu();
   }
   return true;
 }
+
+void ueberschrift_klick(Menue_Icon*, uint32_t flags) { assistent_fragen(team(), flags); }
 
 void slot_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
@@ -1165,7 +1165,7 @@ std::vector<Menue_Icon> seite_bauen() {
        .klick = &filter_klick, .refresh = &nur_refresh,
        .info = "Nur Spieler unter Beobachtung anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)"},
       {.nummer = SUCHE_ICON_UEBERSCHRIFT, .x = 6, .y = 164, .w = 292, .h = 16, .ebene = 2, .fuellung = 23,
-       .flags = ICON_OHNE_MAUS, .refresh = &ueberschrift_refresh},
+       .klick = &ueberschrift_klick, .refresh = &ueberschrift_refresh},
   });
   // Each search's slot: its switches, its small pitch, the two sliders for
   // age and strength, and the four limits they set.

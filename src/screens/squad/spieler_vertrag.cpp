@@ -22,7 +22,9 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "records/wettbewerb.h"
+#include "squad/assis.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"
 
@@ -120,6 +122,34 @@ std::vector<Menue_Icon> icons_bauen() {
 std::vector<Menue_Icon>& icons() {
   static std::vector<Menue_Icon> t = icons_bauen();
   return t;
+}
+
+// The line that says who decides on transfers stands on the page only while
+// the assistant does.
+void assistent_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 54));
+  seiten::links(b, 4, 13, seiten::blass(), Assi_Aufgabe_Hinweis(aktiv(), ASSI_TRANSFERS));
+}
+
+void assistent_klick(Menue_Icon*, uint32_t flags) {
+  if ((flags & KLICK_LINKS) && Assi_Aufgabe_Selbst_Uebernehmen(aktiv(), ASSI_TRANSFERS))
+    Spieler_Screen_Seite_Aufbauen();
+}
+
+Menue_Icon& assistent_icon() {
+  static Menue_Icon i = Icon_Tabelle({{.nummer = VERTRAG_ICON_ASSISTENT,
+                                       .x = 15,
+                                       .y = 420,
+                                       .w = 390,
+                                       .h = 18,
+                                       .ebene = 22,
+                                       .fuellung = 23,
+                                       .klick = &assistent_klick,
+                                       .refresh = &assistent_refresh}})
+                            .front();
+  return i;
 }
 
 void refresh(int nummer) {
@@ -520,12 +550,18 @@ void Spieler_Vertrag_Seite_Oeffnen(int team, int spnr) {
   wippen_eintragen();
   Menue_Screen_Icons_Hinzufuegen(icons().data());
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  if (!Assi_Aufgabe_Hinweis(aktiv(), ASSI_TRANSFERS).empty()) {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ASSISTENT)) Menue_Screen_Icon_Hinzufuegen(&assistent_icon());
+    refresh(VERTRAG_ICON_ASSISTENT);
+  }
   liste_laden();
 }
 
 void Spieler_Vertrag_Seite_Schliessen() {
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i)
     if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0);
+  if (Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ASSISTENT))
+    Menue_Screen_Icon_Loeschen(VERTRAG_ICON_ASSISTENT, &assistent_icon(), 0);
 }
 
 std::vector<std::string> Spieler_Vertrag_Seite_Zeilen(int team, int spnr) {

@@ -19,6 +19,8 @@ constexpr int VERTRAG_ICON_ABLOESE = 807;
 constexpr int VERTRAG_ICON_LEIHE = 808;
 constexpr int VERTRAG_ICON_MONATE = 809;
 constexpr int VERTRAG_ICON_ABGEBEN = 810;
+constexpr int VERTRAG_ICON_ASSISTENT =
+    811;                                 // while the assistant holds the transfers: says so, a click takes them over
 constexpr int VERTRAG_ICON_ZEILE = 830;  // 830..859: rows of the offers list
 constexpr int VERTRAG_ZEILEN = 30;
 constexpr int VERTRAG_BILD_ABGEBEN = 5471;

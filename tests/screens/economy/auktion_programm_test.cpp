@@ -201,4 +201,89 @@ TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   EXPECT_GE(lauf.neue_klaenge, 1) << "marking a bar plays no sound";
 }
 
+// A club-less player's auction with two bidders who both pay what he asks:
+// the manager offers exactly the salary his contract page shows as the
+// player's demand, the richest computer club more for four years. The
+// manager bid himself, so the auction is shown; it ends with a buyer, one of
+// the two. Picture: auktion_forderung.png.
+struct Forderungslauf {
+  int schritt = 0, team = -1, spnr = -1, rivale = -1;
+  int32_t forderung = 0, tag = -1;
+  bool gezeigt = false;
+  int sieger = -2, neuer_verein = -1;
+};
+Forderungslauf fl;
+
+// The first club-less player with a demand, and the two offers for him.
+bool forderung_bieten() {
+  const int markt = Team_Transfermarkt();
+  int32_t frei[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(markt, frei, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 0; i < n && fl.spnr < 0; ++i) {
+    const int32_t monate = std::max(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, markt, frei[i], 0, WERT_LESEN), 0);
+    int32_t gehalt = 0;
+    Spieler_Marktwert_Berechnen(markt, frei[i], -1, -1, monate, &gehalt, nullptr, 0);
+    if (gehalt > 0 && gehalt * 117 / 100 < RICHTER_BETRAG_MAX) fl.spnr = frei[i], fl.forderung = gehalt;
+  }
+  lauf.team = fl.team;
+  if (fl.spnr < 0 || !kaeufer_waehlen()) return false;
+  fl.rivale = lauf.kaeufer[0];
+  if (!Richter_Angebot_Eintragen(fl.team, markt, fl.spnr, 0, 0, fl.forderung, 24, 100, true) ||
+      !Richter_Angebot_Eintragen(fl.rivale, markt, fl.spnr, 0, 0, fl.forderung * 117 / 100, 48, 150))
+    return false;
+  // He decides on the next day.
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, fl.spnr, 0, WERT_SCHREIBEN);
+  return true;
+}
+
+bool forderung_schritt() {
+  switch (fl.schritt) {
+    case 0:
+      if (!testhilfe::am_zug()) break;
+      fl.team = Menue_Screen.manager;
+      if (!forderung_bieten()) return false;
+      fenster_oeffnen = Auktion_Fenster.oeffnen;
+      Auktion_Fenster.oeffnen = &mit_eigenen_wuerfeln;
+      fl.tag = Kalender_Get_Tag();
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      testhilfe::klicken(580, 460);  // end of the turn
+      fl.schritt = 1;
+      break;
+    case 1:
+      if (!Auktion_Wird_Gezeigt()) {
+        if (testhilfe::am_zug() && Kalender_Get_Tag() != fl.tag) return false;
+        break;
+      }
+      fl.gezeigt = true;
+      for (int i = 0; i < 60; ++i) skript::warten(50);
+      testhilfe::bild("auktion_forderung.png");
+      fl.schritt = 2;
+      break;
+    case 2:
+      if (Auktion_Wird_Gezeigt() || !testhilfe::am_zug()) break;
+      fl.sieger = Auktion_Letzter_Verlauf().sieger;
+      fl.neuer_verein = Team_Finde_Spieler(fl.spnr, -1);
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(AuktionProgramm, TwoBidsAtAClubLessPlayersAskFindABuyer) {
+  fl = Forderungslauf{};
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion_forderung",
+                                                                                 &forderung_schritt, 200000);
+  if (fenster_oeffnen) Auktion_Fenster.oeffnen = fenster_oeffnen;
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(fl.spnr, 0) << ergebnis.log;
+  ASSERT_TRUE(fl.gezeigt) << ergebnis.log;
+  ASSERT_EQ(fl.schritt, 2) << ergebnis.log;
+  EXPECT_EQ(ergebnis.log.find("Leider fand sich kein K"), std::string::npos);
+  ASSERT_GE(fl.sieger, 0);
+  EXPECT_TRUE(fl.neuer_verein == fl.team || fl.neuer_verein == fl.rivale) << fl.neuer_verein;
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
 }  // namespace
