@@ -157,6 +157,7 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
       if (code) Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(code), WERT_BITS_SETZEN);
       Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE, grund | rest);
     }
+    // No card value 4 or 8 is written to his club record: it has no such field and nothing would read it.
   }
 }
 
