@@ -244,6 +244,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   s->gefoulter = -1;
   s->ausfuehrender = -1;
   s->zweiter_ausfuehrender = -1;
+  // No counter starting at 253 is kept: no routine of the engine reads one.
   for (Spielfeld_Spieler& sp : s->spieler) sp.Kraft = SPIELFELD_KRAFT_VOLL;
 
   const bool international = Wettbewerb_Ist_International(wettbewerb);

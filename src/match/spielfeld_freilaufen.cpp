@@ -274,10 +274,10 @@ void Spielfeld_Feldspieler_Freilaufen(Spielfeld* s, int32_t akteur, int32_t seit
   const bool jagd = (s->ballkontakt == 0 && Spielfeld_Denktakt(s)) || s->balljaeger == akteur;
   const bool zum_ball = jagd && ball_jagen(*s, akteur, l, w);
 
-  // His play is near the ball: in the attacking half, or his zone reaches into it.
-  const int32_t vorn = l.richtung > 0 ? sp.raum_x_min : sp.raum_x_max;
+  // His play is near the ball: well inside the attacking half, or the upper x
+  // end of his zone lies within half a pitch of the goal he attacks.
   if (!jagd && std::fabs(ball.x - a.x) < kStuetzeWeit &&
-      (l.zum_tor < kMitteX - kHaelfteRand || std::fabs(static_cast<float>(vorn) - l.tor_x) < kMitteX))
+      (l.zum_tor < kMitteX - kHaelfteRand || std::fabs(static_cast<float>(sp.raum_x_max) - l.tor_x) < kMitteX))
     anbieten(*s, akteur, seite, l, w);
 
   const bool ordnen = s->Zustand == ZUSTAND_ANSTOSS || s->Zustand == ZUSTAND_ABSTOSS;
@@ -291,11 +291,13 @@ void Spielfeld_Feldspieler_Freilaufen(Spielfeld* s, int32_t akteur, int32_t seit
   }
 
   // Onside: a target beyond the defenders' line goes back behind it while the
-  // ball is farther from goal than he is.
+  // ball is farther from goal than he is. One who chose no run at all stays
+  // where he stands in x rather than sprint back to the line.
   const float linie = s->abseitslinie;
   if (!zum_ball && linie != 0.0f && std::fabs(w.x - l.tor_x) < linie && l.ball_zum_tor > l.zum_tor) {
     w.x = l.tor_x + static_cast<float>(l.richtung) * (linie + kAbseitsAbstand);
     if (w.tempo == 0.0f) {
+      w.x = a.x;
       w.tempo = l.sprint;
       w.prioritaet = 1;
     }

@@ -69,6 +69,7 @@ int32_t Spielfeld_Pass_Abfangen(Spielfeld* s, bool gegner, int32_t akteur, float
   const Spielfeld_Akteur& a = s->akteur[akteur];
   if (a.x == tx) tx += kVerschub;
   if (a.y == ty) ty += kVerschub;
+  // A passer at rest gets no stand-in speed toward the target: the count below reads positions only.
 
   int32_t anzahl = 0;
   float bester = r;

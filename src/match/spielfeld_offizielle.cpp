@@ -14,6 +14,7 @@
 #include "match/spielfeld_konstanten.h"
 #include "match/animations_satz.h"
 #include "match/spielfeld_masse.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -185,7 +186,9 @@ void Spielfeld_Ersatzspieler_Steuern(Spielfeld* s, int32_t akteur, bool aufstell
     return;
   }
   const Spielfeld_Aktion& e = aktuell(a);
-  if (!kommt) {
+  // Only a player who has left the pitch goes back to the bench; one whose
+  // call lapsed stays where he warms up.
+  if (!kommt && (sp.status & SPIELER_HAT_FELD_VERLASSEN)) {
     const bool zur_bank = (e.ziel_x == static_cast<float>(px) && e.ziel_y == static_cast<float>(py + kZurBankVorher)) ||
                           (e.ziel_x == static_cast<float>(px) && e.ziel_y == static_cast<float>(py) && e.tempo != 0.0f);
     if (a.x == static_cast<float>(px) && a.y == static_cast<float>(py)) {
@@ -201,7 +204,7 @@ void Spielfeld_Ersatzspieler_Steuern(Spielfeld* s, int32_t akteur, bool aufstell
     }
     return;
   }
-  // A field player on his spot warms up until he is called.
+  // A field player on his spot warms up.
   const bool waermt_auf = std::find(std::begin(kAufwaermen), std::end(kAufwaermen), e.animation) !=
                               std::end(kAufwaermen) &&
                           e.bild_zeit != 0.0f;

@@ -32,7 +32,8 @@ void Spielfeld_Team_An_Positionen(Spielfeld* s, int32_t seite, bool gespiegelt);
 // club's values during a match must be followed by this.
 void Spielfeld_Raeume_Neu(Spielfeld* s, int32_t seite, bool gespiegelt);
 
-// What the in-match screens read of the last placement, per squad place.
+// The last placement made on the main thread, per squad place. No screen calls
+// this: each in-match screen reads the shown match's own player records.
 struct Spielfeld_Aufstellung {
   uint8_t status[32];  // low byte of the state word
   int32_t nummer[32];

@@ -74,10 +74,11 @@ constexpr int8_t kAllesNachVorn = 4;  // the playing attitude that leaves nobody
 constexpr float kKreisAnfang = 900.0f;
 constexpr int kKreisVersuche = 100;  // each draw lies in the circle four times in five
 
-// The bench: eight places 1.20 m apart beside each side's half of the halfway
-// line, outside the near touch line.
-constexpr int32_t kBankX[2] = {3918, 6270};
-constexpr int32_t kBankAbstand = 120;
+// The bench: eight places beside each side's half of the halfway line,
+// outside the near touch line. The sixth sits close beside the fifth; the
+// last is the coach's seat.
+constexpr int32_t kBankX[2][SPIELFELD_BANKPLAETZE] = {{3918, 4038, 4158, 4278, 4398, 4418, 4538, 4658},
+                                                      {6270, 6390, 6510, 6630, 6750, 6770, 6890, 7010}};
 constexpr int32_t kBankY = -348;
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
@@ -349,7 +350,7 @@ void Spielfeld_Bankplatz_Punkt(int32_t seite, int32_t platz, int32_t* aus_x, int
     seite = 0;
     platz = 0;
   }
-  if (aus_x) *aus_x = kBankX[seite] + platz * kBankAbstand;
+  if (aus_x) *aus_x = kBankX[seite][platz];
   if (aus_y) *aus_y = kBankY;
 }
 

@@ -61,6 +61,7 @@ Spielfeld_Verhalten spieler_verhalten(const Spielfeld& s, int32_t i) {
   if (s.ballhalter == i || anspruch)
     return a.torwart && s.ballhalter != i ? Spielfeld_Verhalten::Torwart : Spielfeld_Verhalten::Ballfuehrer;
   if (a.torwart) return Spielfeld_Verhalten::Torwart;
+  // The other side's designated chaser defends: running for the ball here he takes the awarded side's free kicks.
   if (Spielfeld_Ballbesitz_Seite(&s) == seite || s.passempfaenger == i) return Spielfeld_Verhalten::Freilaufen;
   return Spielfeld_Verhalten::Verteidigen;
 }

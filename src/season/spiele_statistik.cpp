@@ -45,9 +45,9 @@ void marken_loeschen(int team, int spieler) {
     Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, static_cast<int32_t>(c), WERT_BITS_LOESCHEN);
 }
 
-bool gelbrot_in_spiel(const std::vector<Spiele_Ereignis_Daten>& ereignisse, int spieler) {
+bool karte_in_spiel(const std::vector<Spiele_Ereignis_Daten>& ereignisse, int spieler, uint32_t art) {
   return std::any_of(ereignisse.begin(), ereignisse.end(), [&](const Spiele_Ereignis_Daten& e) {
-    return e.spieler == spieler && (static_cast<uint32_t>(e.code) & EREIGNIS_ART_MASKE) == EREIGNIS_GELBROT;
+    return e.spieler == spieler && (static_cast<uint32_t>(e.code) & EREIGNIS_ART_MASKE) == art;
   });
 }
 
@@ -142,11 +142,12 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
     const uint32_t code = sperr_code(grund);
     // The match that earned a suspension does not serve it: a yellow card
     // that made one due (bit 7 of his yellow cards, taken back now), or a
-    // yellow-red card in this match. A red card's first match is this one.
+    // yellow-red card in this match. A red card's first match is this one,
+    // also when a yellow card before it in the match made another one due.
     const int gelb = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB);
     bool neu = (gelb & GELB_SPERRE_AUSGELOEST) != 0;
     if (neu) Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB, gelb & ~GELB_SPERRE_AUSGELOEST);
-    neu = neu || gelbrot_in_spiel(ereignisse, sp);
+    neu = (neu || karte_in_spiel(ereignisse, sp, EREIGNIS_GELBROT)) && !karte_in_spiel(ereignisse, sp, EREIGNIS_ROT);
     if (gespielt && rest > 0 && !neu) --rest;
     if (rest == 0) {
       // Every mark his suspensions left goes with the last match served.
@@ -156,6 +157,7 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
       if (code) Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(code), WERT_BITS_SETZEN);
       Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE, grund | rest);
     }
+    // No card value 4 or 8 is written to his club record: it has no such field and nothing would read it.
   }
 }
 

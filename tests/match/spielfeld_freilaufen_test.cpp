@@ -79,19 +79,23 @@ TEST_F(Freilaufen, ATeamMateWhoReachesTheBallSoonerTakesItOver) {
 
 TEST_F(Freilaufen, APlayerBeyondTheLineGoesBackOnlyWhileTheBallIsFartherFromGoal) {
   // The defenders' line 20 m from the goal each side attacks; he is not after
-  // the ball, which lies out on the wing.
+  // the ball, which lies out on the wing. At home he has no run of his own and
+  // stands; on his way home he runs behind the line instead.
   const struct {
     const char* name;
     int seite;
-    float x, ball_x;
+    float x, heim_x, ball_x;
     float linie;
-    float ziel_x;  // -1: he stays
+    float ziel_x;  // -1: he does nothing
+    bool steht;
   } faelle[] = {
-      {"abseits, Ball weiter weg", 0, 9000, 5000, 2000, 8650},
-      {"abseits, Ball naeher am Tor", 0, 9000, 10600, 2000, -1},
-      {"hinter der Linie", 0, 8000, 5000, 2000, -1},
-      {"keine Linie", 0, 9000, 5000, 0, -1},
-      {"andere Richtung", 1, 1800, 5800, 2000, 2150},
+      {"abseits, daheim", 0, 9000, 9000, 5000, 2000, 9000, true},
+      {"abseits, auf dem Heimweg", 0, 9000, 9600, 5000, 2000, 8650, false},
+      {"abseits, Ball naeher am Tor", 0, 9000, 9000, 10600, 2000, -1, false},
+      {"hinter der Linie", 0, 8000, 8000, 5000, 2000, -1, false},
+      {"keine Linie", 0, 9000, 9000, 5000, 0, -1, false},
+      {"andere Richtung, daheim", 1, 1800, 1800, 5800, 2000, 1800, true},
+      {"andere Richtung, auf dem Heimweg", 1, 1800, 1200, 5800, 2000, 2150, false},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -100,15 +104,49 @@ TEST_F(Freilaufen, APlayerBeyondTheLineGoesBackOnlyWhileTheBallIsFartherFromGoal
     s->abseitslinie = f.linie;
     const int i = f.seite == 0 ? 5 : 21;
     spieler(i, f.x, 3403);
+    s->spieler[i].offensiv_x = static_cast<int32_t>(f.heim_x);
     ball_setzen(f.ball_x, 1000);
     Spielfeld_Feldspieler_Freilaufen(s.get(), i, f.seite);
     if (f.ziel_x < 0) {
       EXPECT_TRUE(nichts_getan(i));
-    } else {
-      EXPECT_FLOAT_EQ(aktion(i).ziel_x, f.ziel_x);
-      EXPECT_FLOAT_EQ(aktion(i).ziel_y, 3403);
-      EXPECT_FLOAT_EQ(aktion(i).tempo, std::trunc(sprint(i, f.seite)));
+      continue;
     }
+    EXPECT_FLOAT_EQ(aktion(i).ziel_x, f.ziel_x);
+    EXPECT_FLOAT_EQ(aktion(i).ziel_y, 3403);
+    if (f.steht) {
+      EXPECT_EQ(aktion(i).tempo, 0.0f);
+    } else {
+      EXPECT_GT(aktion(i).tempo, 0.79f * sprint(i, f.seite));
+      EXPECT_LE(aktion(i).tempo, sprint(i, f.seite));
+    }
+  }
+}
+
+TEST_F(Freilaufen, HeOffersHimselfNearTheBallWhenTheUpperEndOfHisZoneLiesNearTheGoalHeAttacks) {
+  // Outside the first 44 m before the goal he attacks, with the ball close by
+  // in x; nothing else moves him, so offering himself is the only run he has.
+  const struct {
+    const char* name;
+    int seite;
+    float x;
+    bool bietet_an;
+  } faelle[] = {
+      // Zones 10 m deep. Side 0 attacks x = L: the upper end 6300 lies 45 m from it.
+      {"Seite 0, Zone reicht in die Angriffshaelfte", 0, 5800, true},
+      {"Seite 0, Zone ganz in der eigenen Haelfte", 0, 4200, false},
+      // Side 1 attacks x = 0: the upper end must lie within 54 m of it.
+      {"Seite 1, Zone ganz in der Angriffshaelfte", 1, 4600, true},
+      {"Seite 1, Zone ueber die Mitte", 1, 5000, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    leeren();
+    s->ballkontakt = 1;
+    const int i = f.seite == 0 ? 5 : 21;
+    spieler(i, f.x, 3403, 500);
+    ball_setzen(f.x + 300, 1000);
+    Spielfeld_Feldspieler_Freilaufen(s.get(), i, f.seite);
+    EXPECT_EQ(!nichts_getan(i), f.bietet_an);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_aktion.h"
+#include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verhalten.h"
 #include "platform/zufall.h"
 
@@ -152,19 +154,47 @@ TEST_F(Offizielle, ASubstituteWarmsUpAlongTheTouchLineAwayFromTheHalfwayLine) {
   EXPECT_GE(aktion(5).schleifen, 3);
   EXPECT_LE(aktion(5).schleifen, 8);
 
-  // Called off again: back beside his place, the last steps walking.
+  // Called off again: he stays on his spot and warms up on.
   s->wechsel_rein[0][0] = -1;
+  a.aktion[a.aktion_index].bild_zeit = 0.0f;  // his last warm-up has ended
   Spielfeld_Ersatzspieler_Steuern(s.get(), 5, false);
-  EXPECT_FLOAT_EQ(aktion(5).ziel_x, 4278.0f);
-  EXPECT_FLOAT_EQ(aktion(5).ziel_y, -328.0f);
+  EXPECT_FLOAT_EQ(a.x, 3178.0f);
+  EXPECT_GE(aktion(5).animation, 114);
+  EXPECT_LE(aktion(5).animation, 116);
+  EXPECT_FLOAT_EQ(aktion(5).ziel_x, 3178.0f);
+}
+
+TEST_F(Offizielle, APlayerWhoHasLeftThePitchWalksBackToHisPlaceAndSitsDown) {
+  // Player 21 of side 1 came off; his bench place is 2, he stands on the pitch side.
+  Spielfeld_Spieler& sp = s->spieler[21];
+  sp.status = SPIELER_AUF_DER_BANK | SPIELER_HAT_FELD_VERLASSEN;
+  sp.bankplatz = 2;
+  Spielfeld_Akteur& a = s->akteur[21];
+  Spielfeld_Akteur_Setzen(s.get(), 21, 6000, 100, 0);
+  a.vx = a.vy = 0.0f;
+  Spielfeld_Ersatzspieler_Steuern(s.get(), 21, false);
+  // Beside his place at a run, the last steps walking.
+  EXPECT_FLOAT_EQ(aktion(21).ziel_x, 6510.0f);
+  EXPECT_FLOAT_EQ(aktion(21).ziel_y, -328.0f);
+  EXPECT_FLOAT_EQ(aktion(21).tempo, 430.0f);
   const Spielfeld_Aktion& danach = a.aktion[(a.aktion_index + 1) % SPIELFELD_AKTIONEN];
   EXPECT_EQ(danach.animation, 2);  // "GEHEN"
   EXPECT_FLOAT_EQ(danach.ziel_y, -348.0f);
-  feld_hilfe::ausspielen(s.get(), 5, 200);
-  EXPECT_FLOAT_EQ(a.x, 4278.0f);
+  feld_hilfe::ausspielen(s.get(), 21, 400);
+  EXPECT_FLOAT_EQ(a.x, 6510.0f);
   EXPECT_FLOAT_EQ(a.y, -348.0f);
-  Spielfeld_Ersatzspieler_Steuern(s.get(), 5, false);
-  EXPECT_EQ(aktion(5).animation, 97);
+  Spielfeld_Ersatzspieler_Steuern(s.get(), 21, false);
+  EXPECT_EQ(aktion(21).animation, 97);  // "ERSATZSPIELER SITZT"
+  EXPECT_EQ(aktion(21).ruhe, 35);
+
+  // One sent off leaves through the gap behind the touch line.
+  sp.status |= SPIELER_ROT;
+  Spielfeld_Akteur_Setzen(s.get(), 21, 6000, 100, 0);
+  a.aktion[a.aktion_index].animation = 4;
+  a.aktion[a.aktion_index].halten = 0;
+  Spielfeld_Ersatzspieler_Steuern(s.get(), 21, false);
+  EXPECT_FLOAT_EQ(aktion(21).ziel_x, 5400.0f);
+  EXPECT_FLOAT_EQ(aktion(21).ziel_y, -1000.0f);
 }
 
 TEST_F(Offizielle, TheCoachesTakeTheLastBenchPlaceOfTheirSide) {

@@ -288,22 +288,22 @@ TEST_F(Verhalten, APlayerGoingToTheBenchTakesTheLowestFreePlace) {
   EXPECT_EQ(x, 6270);
 }
 
-TEST(Bank, ThePlacesLieEvenlyAlongTheTouchLineAndTheLastIsTheCoachsSeat) {
-  const int32_t erster[2] = {3918, 6270};
+TEST(Bank, ThePlacesLieAlongTheTouchLineAndTheLastIsTheCoachsSeat) {
+  const int32_t platz_x[2][SPIELFELD_BANKPLAETZE] = {{3918, 4038, 4158, 4278, 4398, 4418, 4538, 4658},
+                                                     {6270, 6390, 6510, 6630, 6750, 6770, 6890, 7010}};
   for (int seite = 0; seite < 2; ++seite) {
     for (int platz = 0; platz < SPIELFELD_BANKPLAETZE; ++platz) {
       int32_t x = 0, y = 0;
       Spielfeld_Bankplatz_Punkt(seite, platz, &x, &y);
-      // Every place 1.20 m from the next, so that no two figures sit on each other.
-      EXPECT_EQ(x, erster[seite] + 120 * platz);
+      EXPECT_EQ(x, platz_x[seite][platz]) << "side " << seite << " place " << platz;
       EXPECT_EQ(y, -348);
     }
   }
   int32_t x = 0, y = 0;
   Spielfeld_Bankplatz_Punkt(1, BANKPLATZ_TRAINER, &x, &y);
-  EXPECT_EQ(x, 7110);
+  EXPECT_EQ(x, 7010);
   Spielfeld_Bankplatz_Punkt(0, BANKPLATZ_TRAINER, &x, &y);
-  EXPECT_EQ(x, 4758);
+  EXPECT_EQ(x, 4658);
   Spielfeld_Bankplatz_Punkt(2, 9, &x, &y);  // no such place: the first
   EXPECT_EQ(x, 3918);
 }

@@ -281,6 +281,45 @@ TEST_F(Statistik, ARedCardServesItsFirstMatchAtOnceAndOnlyWhenTheClubPlays) {
   }
 }
 
+// The match of a red card serves its first match, also when a yellow card
+// before it in that match made a yellow-card suspension due: that one starts
+// with the next match, and none of the two is lost.
+TEST_F(Statistik, ARedCardAfterAYellowThatMadeASuspensionDueStillServesItsFirstMatch) {
+  struct Fall {
+    const char* name;
+    bool gelb_vorher;              // a yellow card in an earlier match
+    std::vector<uint32_t> karten;  // in the match with the red card
+    int gelb_spiele;               // of the yellow cards' suspension
+  } const faelle[] = {
+      {"a red card alone", false, {EREIGNIS_ROT}, 0},
+      {"a yellow card that makes none due, then a red one", false, {EREIGNIS_GELB, EREIGNIS_ROT}, 0},
+      {"a yellow card that makes one due, then a red one", true, {EREIGNIS_GELB, EREIGNIS_ROT}, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spiele_Init();
+    Wettbewerb_Daten* w = bau::record(0, {0, 1, 2, 3, 4, 5}, 0, 10);
+    w->ERSTE_GELBSPERRE = w->INTERVALL_GELBSPERRE = 2;
+    int tag = 0;
+    if (f.gelb_vorher) {
+      const int lock = spiel(0, tag++, 1, 2, {{EREIGNIS_GELB | EREIGNIS_HEIM, 3, -1, 10}});
+      Spiele_Karten_Auswerten(lock, 1, true);
+      Spiele_Unlock(lock);
+    }
+    const int lock = spiel(0, tag++, 1, 2, {});
+    int minute = 39;
+    for (uint32_t karte : f.karten) Spiele_Ereignis_Eintragen(lock, karte | EREIGNIS_HEIM, 3, -1, minute++);
+    const int gebucht = Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE);
+    const int rot_spiele = (gebucht & 0x1F) - f.gelb_spiele;
+    ASSERT_GE(rot_spiele, 2);
+    Spiele_Karten_Auswerten(lock, 1, true);
+    Spiele_Unlock(lock);
+    const int danach = Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE);
+    EXPECT_EQ(danach & 0x1F, f.gelb_spiele + rot_spiele - 1);
+    EXPECT_EQ(danach & ~0x1F, gebucht & ~0x1F);  // both reasons stay
+  }
+}
+
 // A club knocked out of a cup plays on in its league: a suspension earned in
 // the cup keeps its count there, but its mark goes with the next league match,
 // or the player would sit out every match to come (a club with many such
