@@ -55,7 +55,9 @@ struct Eintrag {
   std::string datei;  // with extension
   std::string name;   // without
   std::string gespeichert, verein, tag;
-  int64_t zeit = 0;
+  // When it was written, in the file time's 100 ns steps: a game saved in the
+  // same second as an autosave still comes before it.
+  uint64_t stand = 0;
 };
 
 struct Dialog {
@@ -126,11 +128,9 @@ void liste_lesen(Dialog& d, const std::string& muster) {
     const std::string pfad = d.ordner + "\\" + e.datei;
     uint8_t zeiten[16];
     if (Datei_Zeit_Holen(pfad.c_str(), zeiten)) {
-      uint64_t ft = 0;
-      for (int k = 7; k >= 0; --k) ft = (ft << 8) | zeiten[8 + k];
+      for (int k = 7; k >= 0; --k) e.stand = (e.stand << 8) | zeiten[8 + k];
       // File times count 100 ns steps from 1601.
-      e.zeit = static_cast<int64_t>(ft / 10000000ULL) - 11644473600LL;
-      e.gespeichert = zeit_text(e.zeit);
+      e.gespeichert = zeit_text(static_cast<int64_t>(e.stand / 10000000ULL) - 11644473600LL);
     }
     if (const char* info = Menue_Datei_Dialog_Info(pfad.c_str())) {
       const std::string s = info;
@@ -142,7 +142,7 @@ void liste_lesen(Dialog& d, const std::string& muster) {
   }
   // The newest first; equal times by name.
   std::sort(d.liste.begin(), d.liste.end(), [](const Eintrag& a, const Eintrag& b) {
-    return a.zeit != b.zeit ? a.zeit > b.zeit : strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
+    return a.stand != b.stand ? a.stand > b.stand : strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
   });
 }
 

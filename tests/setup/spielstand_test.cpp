@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "host/skript.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
 #include "menu/menue.h"
+#include "menu/datei_dialog.h"
 #include "menu/menue_optionen.h"
 #include "records/manager.h"
 #include "records/personal.h"
@@ -32,6 +35,7 @@
 #include "records/teamspieler.h"
 #include "model/teamspieler_jugend.h"
 #include "records/wert_zugriff.h"
+#include "platform/dialog.h"
 #include "platform/disk.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
@@ -920,6 +924,25 @@ TEST_F(Spielstand, TheLoadDialogRemembersALoadedGameAndGivesUpOnARefusedOne) {
   host::log_clear_captured();
   EXPECT_EQ(Disk_Spiel_Laden_Dialog("mission", 1), 0);
   EXPECT_EQ(wie_oft("Requester_Printf: Der Spielstand"), 1u);
+}
+
+// The load dialog offers the newest game first, also when an autosave was
+// written earlier in the same second and its name sorts before.
+TEST_F(Spielstand, TheLoadDialogOffersTheNewestGameFirstWithinOneSecond) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("autosave_woche.wqs").c_str(), 1), 1);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("spielstand.wqs").c_str(), 1), 1);
+  const auto sekunde = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now());
+  fs::last_write_time(pfad("autosave_woche.wqs"), sekunde + std::chrono::milliseconds(100));
+  fs::last_write_time(pfad("spielstand.wqs"), sekunde + std::chrono::milliseconds(600));
+  // No proposed game in the folder: the first row stands chosen, "Laden".
+  host::skript::klicken(DATEI_DIALOG_OK_X + DATEI_DIALOG_KNOPF_BREITE / 2,
+                        DATEI_DIALOG_KNOPF_Y + DATEI_DIALOG_KNOPF_HOEHE / 2);
+  Datei_Dialog_Skript_Bedienen(true);
+  const int geladen = Disk_Spiel_Laden_Dialog("keiner", 0);
+  Datei_Dialog_Skript_Bedienen(false);
+  EXPECT_EQ(geladen, 1);
+  EXPECT_EQ(testhilfe::datei_lesen(pfad("letzter_spielstand.txt")),
+            std::string(App_Pfade.spielstand) + "\\spielstand.wqs" + std::string(1, '\0'));
 }
 
 // The mission text comes from a file anyone can hand over: it is cut to a
