@@ -207,9 +207,10 @@ TEST_F(Zustaende, ScreenCopiesAndFilteredIconsAreSoftened) {
     const Bitmap* b = Menue_Screen_Icon_Bitmap(&i);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(innen_wie_karo(b, X, Y), fuellung == 25);
-    if (fuellung == 24)
+    if (fuellung == 24) {
       for (const auto& [x, y] : {std::pair{0, 0}, std::pair{W - 1, 3}, std::pair{5, H - 1}, std::pair{0, 6}})
         EXPECT_EQ(reinterpret_cast<const uint16_t*>(b->pixel)[y * W + x], static_cast<uint16_t>(Menue_Farbe(24)));
+    }
   }
 
   // The icon's own picture is the checkerboard; the page where it is drawn
