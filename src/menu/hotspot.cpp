@@ -34,6 +34,7 @@ struct Zustand {
   bool losgelassen = true;
   Hotspot_Element* hilfe = nullptr;  // whose help text is shown
   bool sprache = false;              // its spoken help was started
+  bool stream = false;               // ... and its stream still plays
   Hotspot_Element* glow = nullptr;   // the element that glows now
   int32_t gemerkt_x = -1, gemerkt_y = -1;
   Bitmap* zieh_hintergrund = nullptr;
@@ -82,7 +83,7 @@ void hilfe_schliessen() {
   z.hilfe = nullptr;
   Hilfe_Text_Schliessen(0);
   if (z.sprache) Hilfe_Sound_Stop();
-  z.sprache = false;
+  z.sprache = z.stream = false;
 }
 
 Bitmap* bild_laden(int32_t resfile, int32_t nummer, int32_t breite, int32_t hoehe) {
@@ -204,7 +205,9 @@ void Hotspot_Liste_Hover_Zuruecksetzen(Hotspot_Element* liste) {
 void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
   int32_t zeiger = Mauszeiger_Aktuell();
   if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-  if (z.sprache) Sound_Stream_Service();
+  // Only a stream that plays is served: one that never started (no sound
+  // for this help) or has ended would be asked for again in every pass.
+  if (z.stream) z.stream = Sound_Stream_Service() != 0;
   const int32_t mx = Win95_Maus_X(), my = Win95_Maus_Y();
   const int tasten = Win95_Maustasten();
   if (tasten == 0) z.losgelassen = true;
@@ -302,7 +305,7 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
     }
     if (ruhe > HOTSPOT_SPRACHE_MS && hilfe_wahl->sprachhilfe > 0 && z.hilfe == hilfe_wahl && !z.sprache) {
       z.sprache = true;
-      Hilfe_Sound_Play(hilfe_wahl->sprachhilfe);
+      z.stream = Hilfe_Sound_Play(hilfe_wahl->sprachhilfe) >= 0;
     }
   }
 

@@ -12,7 +12,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/text.h"
+#include "host/audio.h"
 #include "menu/hilfe.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 
 namespace {
@@ -137,6 +139,28 @@ TEST_F(Hotspots, HelpOpensAfterTwoSecondsAtRestAndMovingRestartsTheWait) {
   skript::maustaste(1, true);
   schritte();
   EXPECT_FALSE(Hilfe_Text_Aktiv());
+}
+
+// Spoken help that cannot start (no sound for it) or has ended leaves no
+// stream to serve: the passes that follow neither ask for one nor log it.
+TEST_F(Hotspots, SpokenHelpWithoutASoundServesNoStreamInTheFollowingPasses) {
+  host::audio_capture_begin();
+  ASSERT_EQ(Sound_Init(), 1);
+  a.flags = HOTSPOT_HILFE;
+  a.sprachhilfe = 4;  // no speech file is open: nothing to play
+  laden();
+  skript::maus_bewegen(110, 105);
+  skript::warten(HOTSPOT_SPRACHE_MS + 100);
+  schritte();
+  ASSERT_TRUE(Hilfe_Text_Aktiv());
+  for (int i = 0; i < 5; ++i) {
+    skript::warten(20);
+    schritte();
+  }
+  EXPECT_FALSE(geloggt("Stream Sound: stream_fp?"));
+  Hotspot_Liste_Hover_Zuruecksetzen(&a);
+  Sound_DeInit();
+  host::audio_capture_end();
 }
 
 TEST_F(Hotspots, TheGlowRisesOneLevelPerStepToNineAndFallsAfterTheMouseLeaves) {
