@@ -39,9 +39,11 @@ constexpr int kUhrX = 500, kUhrY = 224;
 // The marking sound, a one-shot effect placed in the middle of the stereo field.
 constexpr int kSoundGewaehlt = 12;
 constexpr int kSoundMitteX = 320;
-// Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside it.
+// Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside
+// it, one in each quarter of their field, the best at its top left.
 constexpr int kGesichtX = 6, kGesichtY = 7;
-constexpr int kSymbolX = 44, kSymbolY = 8, kSymbolDX = 19, kSymbolDY = 20;
+constexpr int kSymbolX = AUKTION_SYMBOLE_X, kSymbolY = AUKTION_SYMBOLE_Y;
+constexpr int kSymbolDX = AUKTION_SYMBOLE_DX, kSymbolDY = AUKTION_SYMBOLE_DY;
 constexpr int kSymbole = 4;
 
 struct Fenster {
