@@ -2642,7 +2642,7 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   z.offen = true;
   // The screen's area is cleared; the frame around it stays.
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
   Menue_Screen_Icons_Hinzufuegen(Training_Screen_Leiste());
   Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());

@@ -17,6 +17,7 @@
 #include "economy/werbung.h"
 #include "screens/economy/wirtschaft_screens.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "graphics/haken.h"
@@ -36,6 +37,7 @@ constexpr int kTrikot = WERBUNG_FLAECHEN - 1;
 
 struct Lauf {
   int schritt = 0, team = -1, warten = 0;
+  bool tab_bei_team = true, tab_bei_verwaltung = true;  // the sponsors' tab on the other sections
   bool offen = false, angebote = false;
   int sponsor = -1, brett = -1;
   bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
@@ -225,6 +227,25 @@ bool weiter() {
       if (lauf.assistent_nachher) return warten_auf(false);
       lauf.schritt = 11;
       break;
+    case 11:             // the other sections: the sponsors' tab stays with the money frame
+      klicken(40, 460);  // "Team"
+      lauf.schritt = 12;
+      break;
+    case 12:
+      if (Werbung_Screen_Offen()) return warten_auf(false);
+      skript::maus_bewegen(300, 300);
+      for (int k = 0; k < 5; ++k) skript::warten(20);
+      lauf.tab_bei_team = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_team.png");
+      klicken(120, 460);  // "Verwaltung"
+      lauf.schritt = 13;
+      break;
+    case 13:
+      if (!Sonstige_Screen_Offen()) return warten_auf(false);
+      lauf.tab_bei_verwaltung = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_verwaltung.png");
+      lauf.schritt = 14;
+      break;
     default: return false;
   }
   return true;
@@ -256,7 +277,10 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   if (lauf.zweites_mal) {
     EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
   }
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
+  // The sponsors' tab belongs to the money frame: gone with it.
+  EXPECT_FALSE(lauf.tab_bei_team);
+  EXPECT_FALSE(lauf.tab_bei_verwaltung);
   // The assistant let the spaces at the start; the page says so, and one
   // click on its heading hands the task back.
   ASSERT_TRUE(lauf.assistent_vorher) << "the default staff negotiates advertising";
