@@ -70,11 +70,6 @@ int32_t investiert(int spnr) {
   return std::max(Teamspieler_Wert(TEAMSP_VERSICHERUNGSSUMME, Team_Jugendteam(), spnr, 0, WERT_LESEN), int32_t{0});
 }
 
-const char* positionswort(int spnr) {
-  static const char* const kWorte[4] = {"Torwart", "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
-  return kWorte[std::clamp(Spieler_Art(spnr), 0, 3)];
-}
-
 const char* geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
 void liste_neu() {
@@ -470,7 +465,7 @@ std::string Jugendarbeit_Eintrag_Text(int, int spnr, int nummer) {
   return Temp_Sprintf(
       "^fb0007%2d^fe. %s%s ^gll%04d,^tl0132%d Jahre, ^tl0187%s, ^tl0289%s^l^tl0020Jugendspieler von "
       "%s,^tl0250St\xe4rke %d^l^tl0020Attribute: %s",
-      nummer, voll.c_str(), "", Spieler_Nation(spnr), Spieler_Alter(spnr), positionswort(spnr),
+      nummer, voll.c_str(), "", Spieler_Nation(spnr), Spieler_Alter(spnr), Spieler_Positionswort(spnr),
       Temp_Sprintf("%d cm", Spieler_Groesse(spnr)), team_name(verein), Spieler_Staerke(spnr), attribute.c_str());
 }
 
