@@ -2172,6 +2172,8 @@ void raum_malen(bool knoepfe_behalten) {
   const int sel = auswahl_lesen();
   const bool eigen = knopf(EINSETZEN_ICON_RAUM_EIGEN), andere = knopf(EINSETZEN_ICON_RAUM_ANDERE) && z.andere >= 0;
   if (!knoepfe_behalten) raum_knoepfe_aus();
+  // A dragged player of the training page gets no tint here: that page has no
+  // pitch, it lights the kinds of training he may go to instead.
   if (!eigen && !andere && sel < 0) return;
 
   // The light map of the pitch picture: each zone adds its value (own team)
