@@ -360,8 +360,7 @@ bool fragen(Lauf& l) {
   }
 
   const int32_t staerke = Spieler_Wert(SP_STAERKE, l.spnr, 0, WERT_LESEN);
-  static const char* const kArt[4] = {"Torwart", "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
-  const char* art = kArt[std::clamp(Spieler_Wert(SP_ART, l.spnr, 0, WERT_LESEN), 0, 3)];
+  const char* art = Spieler_Positionswort(l.spnr);
   const auto vorstellung = [&](bool teilnehmen) {
     const char* schluss = teilnehmen ? "^l^lMöchten Sie an der Auktion teilnehmen?"_w : "";
     if (l.vereinslos)

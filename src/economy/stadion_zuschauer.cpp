@@ -450,13 +450,16 @@ int32_t Stadion_Wert_Berechnen(int32_t team, int32_t kategorie) {
   if (kategorie == BUCHUNG_RENOVIERUNG) return renovierung_im_jahr(team);
   if ((kategorie != BUCHUNG_EINTRITT && kategorie != BUCHUNG_IMBISSBUDEN) || !s->saison) return 0;
   const Stadion_Saison& z = *s->saison;
-  // The season's home matches of a slot: a league's whole round, or those
-  // played so far.
-  const auto erwartet = [&z](int i) {
+  // The season's home matches of a slot, never fewer than those played: a
+  // league's whole round; in a knock-out the match days it has reached, and
+  // one more while the club is still in it.
+  const auto erwartet = [&z, team](int i) {
     const Wettbewerb_Info* info = Wettbewerb_Get_Info(z.wettbewerb[i]);
     int32_t n = z.heimspiele[i];
-    if (info && !(info->Modus & KO_SYSTEM)) n = std::max(n, info->SPIELTAGE * std::max(info->BEST_OF_X, 1) / 2);
-    return n;
+    if (!info) return n;
+    if (!(info->Modus & KO_SYSTEM)) return std::max(n, info->SPIELTAGE * std::max(info->BEST_OF_X, 1) / 2);
+    const int32_t erreicht = info->Spieltage_Davor + info->Aktueller_Spieltag;
+    return std::max(n, erreicht + (Team_In_Wettbewerb(z.wettbewerb[i], team) ? 1 : 0));
   };
   if (kategorie == BUCHUNG_EINTRITT) {
     for (int i = 0; i < STADION_SLOTS; ++i) {

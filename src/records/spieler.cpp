@@ -265,6 +265,11 @@ int32_t wert_zugriff(int code, int spnr, int32_t wert, int modus) {
 
 }  // namespace
 
+const char* Spieler_Positionswort(int spnr) {
+  static const char* const kWorte[4] = {"Torwart", "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
+  return kWorte[std::clamp(Spieler_Art(spnr), 0, 3)];
+}
+
 const char* Spieler_String(int code, int spnr, const char* text, int modus) {
   if (!gueltig(spnr)) {
     Debug_Printf("Fehler: Aufruf von Spieler_String mit spnr %d !\n", spnr);

@@ -180,6 +180,9 @@ inline const char* Spieler_Vorname(int spnr) { return Spieler_String(SP_VORNAME,
 inline const char* Spieler_Vollname(int spnr) { return Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN); }
 // Position class: 0 keeper, 1 defence, 2 midfield, 3 attack.
 inline int32_t Spieler_Art(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN); }
+// The word for his position class, as the pages and messages write it
+// ("Torwart" .. "Stürmer"); a class out of range counts as the nearest one.
+const char* Spieler_Positionswort(int spnr);
 inline int32_t Spieler_Staerke(int spnr) { return Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN); }
 inline int32_t Spieler_Staerke_Form(int spnr) { return Spieler_Wert(SP_STAERKE_FORM, spnr, 0, WERT_LESEN); }
 inline int32_t Spieler_Alter(int spnr) { return Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN); }

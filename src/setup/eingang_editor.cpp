@@ -917,7 +917,8 @@ void Eingang_Ligasystem_Bauen(bool warnen) {
       const int32_t grafik = Wettbewerb_Zeiger(id) ? Wettbewerb_Zeiger(id)->GRAFIK_NUMMER : 0;
       t[s].bild = EDITOR_BILD_SYMBOL + std::clamp<int32_t>(grafik, 0, EDITOR_SYMBOLE - 1);
       t[s].x = static_cast<int16_t>(abstand - 9 + k * abstand);
-      t[s].y = static_cast<int16_t>(kReiheY[reihe] + 4);
+      // Below the row's name, which stands small along its top.
+      t[s].y = static_cast<int16_t>(kReiheY[reihe] + 8);
       t[s].info = "Dieses Symbol repräsentiert einen Wettbewerb."_w;
     }
   }

@@ -146,6 +146,42 @@ TEST_P(StadionDemo, MoreSeasonTicketHoldersThanPlacesCostNothing) {
   }
 }
 
+// The weekly gate estimate of a cup slot: a club still in the knock-out
+// expects the match days the cup has reached and one more, not only the home
+// matches it has played so far.
+TEST_P(StadionDemo, CupGateEstimateLooksAheadWhileTheClubIsIn) {
+  // A club of a league drawn into the first knock-out cup.
+  const int team = ligavereine().front();
+  int32_t pokal = -1;
+  for (int i = 0; i < 128 && pokal < 0; ++i) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || !(w->Modus & KO_SYSTEM)) continue;
+    pokal = w->Id;
+    w->Liste_A[0] = static_cast<uint16_t>(team);
+    w->Teams_Aktuell = std::max(w->Teams_Aktuell, 1);
+    w->Aktueller_Spieltag = 1;  // its first match day played, at home
+  }
+  ASSERT_GE(pokal, 0) << "the demo has no knock-out cup";
+  ASSERT_TRUE(Team_In_Wettbewerb(pokal, team));
+  Stadion_Saison saison;
+  Stadion_Daten v;
+  Stadion_Block_Bauen(&v, 1, 3, 1000);
+  v.saison = &saison;
+  ASSERT_TRUE(Stadion_Anlegen(team, v));
+  Stadion_Saison& z = *Stadion_Zeiger(team, true)->saison;
+  z.wettbewerb[0] = -1;
+  z.wettbewerb[1] = static_cast<int8_t>(pokal);
+  z.heimspiele[1] = 1;
+  z.einnahmen[1] = 520000;
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(pokal);
+  ASSERT_NE(info, nullptr);
+  const int32_t erreicht = info->Spieltage_Davor + info->Aktueller_Spieltag;
+  ASSERT_GE(erreicht, 1);
+  const int32_t erwartet = erreicht + 1;
+  EXPECT_EQ(Stadion_Wert_Berechnen(team, BUCHUNG_EINTRITT), 520000 * erwartet / 52);
+  EXPECT_GT(Stadion_Wert_Berechnen(team, BUCHUNG_EINTRITT), 520000 / 52);
+}
+
 // A managed club's agencies: fan work and public relations of the best
 // agency draw more of the same match's crowd and sell more season tickets
 // than those of the weakest.

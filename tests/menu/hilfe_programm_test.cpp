@@ -3,8 +3,12 @@
 // switch at the foot of the page, whose help runs over two lines. The panel
 // holds both lines: every line of text lies inside it, none is cut at its
 // foot. Picture: statistik_heim_hilfe.png.
+// The pointer rests on "Runde beenden" at the frame's lower right corner: its
+// help panel stands whole on the screen, not cut at the window's right edge.
+// Picture: hilfe_runde_beenden.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/bitmap.h"
@@ -77,6 +81,58 @@ TEST(HilfeProgramm, TheHomeSwitchsTwoLineHelpStandsWholeInsideItsPanel) {
   // The second line's letters and their shadow stand inside the panel, above its foot.
   ASSERT_GE(lauf.unterste_textzeile, 12) << "the second line is drawn";
   EXPECT_LT(lauf.unterste_textzeile, lauf.hoehe - 1);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// The pointer on "Runde beenden" until its help opens; where the panel lies.
+struct Ecke {
+  int schritt = 0, warten = 0;
+  bool hilfe = false;
+  int x = -1, y = -1, breite = -1, hoehe = -1;
+  int rechteste_textspalte = -1;  // the rightmost column of the screen holding a letter of the help
+};
+Ecke ecke;
+
+bool ecke_schritt() {
+  switch (ecke.schritt) {
+    case 0: {
+      if (!am_zug() || skript::offen() > 0) return ++ecke.warten < 3000;
+      const Menue_Icon* ende = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_RUNDE_ENDE);
+      if (ende == nullptr) return false;
+      skript::maus_bewegen(ende->x + ende->breite - 8, ende->y + ende->hoehe / 2);
+      ecke.warten = 0;
+      ecke.schritt = 1;
+      return true;
+    }
+    case 1: {
+      if (!Hilfe_Text_Aktiv()) return ++ecke.warten < 3000;
+      ecke.hilfe = Hilfe_Panel_Lage(&ecke.x, &ecke.y, &ecke.breite, &ecke.hoehe);
+      const Bitmap* seite = Menue_Screen_Seite();
+      if (seite != nullptr && seite->bits == 16 && ecke.hilfe) {
+        const auto* p = reinterpret_cast<const uint16_t*>(seite->pixel);
+        for (int y = std::max(ecke.y, 0); y < ecke.y + ecke.hoehe && y < seite->hoehe; ++y)
+          for (int x = std::max(ecke.x, 0); x < ecke.x + ecke.breite && x < seite->breite; ++x)
+            if (p[y * seite->breite + x] == 0xFFFF) ecke.rechteste_textspalte = std::max(ecke.rechteste_textspalte, x);
+      }
+      testhilfe::bild("hilfe_runde_beenden.png");
+      return false;
+    }
+    default: return false;
+  }
+}
+
+TEST(HilfeProgramm, TheEndOfTurnHelpStandsWholeOnTheScreen) {
+  ecke = Ecke{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("hilfe_runde", &ecke_schritt, 30000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(ecke.hilfe) << ergebnis.log;
+  EXPECT_GE(ecke.x, 0);
+  EXPECT_GE(ecke.y, 0);
+  EXPECT_LE(ecke.x + ecke.breite, 640);
+  EXPECT_LE(ecke.y + ecke.hoehe, 480);
+  // Its letters end inside the panel, short of the screen's edge.
+  ASSERT_GE(ecke.rechteste_textspalte, ecke.x) << "the help's text is drawn";
+  EXPECT_LT(ecke.rechteste_textspalte, std::min(ecke.x + ecke.breite, 639));
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

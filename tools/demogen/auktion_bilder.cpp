@@ -104,7 +104,9 @@ Resf_Bytes portrait(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   b.rechteck(0, 0, b.w, b.h, rgb(96, 96, 96));
   b.rechteck(5, 6, 38, 43, rgb(40, 40, 40));
-  for (int i = 0; i < 4; ++i) b.rechteck(43 + (i % 2) * 19, 7 + (i / 2) * 20, 20, 18, rgb(56, 56, 56));
+  for (int i = 0; i < 4; ++i)
+    b.rechteck(AUKTION_SYMBOLE_X - 1 + (i % 2) * AUKTION_SYMBOLE_DX,
+               AUKTION_SYMBOLE_Y - 1 + (i / 2) * AUKTION_SYMBOLE_DY, 20, 18, rgb(56, 56, 56));
   b.rahmen(0, 0, b.w, b.h, rgb(210, 210, 210));
   b.rahmen(1, 1, b.w - 2, b.h - 2, rgb(160, 160, 160));
   b.rahmen(2, 2, b.w - 4, b.h - 4, rgb(60, 60, 60));
@@ -122,7 +124,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
       {AUKTION_BALKEN, d, RESF_GRAFIK, AUKTION_BALKEN_BREITE, AUKTION_BALKEN_HOEHE, "auction: bar", &balken, 0});
   k.push_back({AUKTION_BALKEN_MARKIERT, d, RESF_GRAFIK, AUKTION_BALKEN_BREITE, AUKTION_BALKEN_HOEHE,
                "auction: chosen bar", &balken, 1});
-  k.push_back({AUKTION_PORTRAIT_RAHMEN, d, RESF_GRAFIK, 82, 56, "auction: player's portrait frame", &portrait, 0});
+  k.push_back({AUKTION_PORTRAIT_RAHMEN, d, RESF_GRAFIK, AUKTION_PORTRAIT_BREITE, AUKTION_PORTRAIT_HOEHE,
+               "auction: player's portrait frame", &portrait, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -35,12 +35,13 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
 const char* const kReihen[5] = {"Oberste Liga-Ebene", "Zweite Liga-Ebene", "Dritte Liga-Ebene", "Vierte Liga-Ebene",
                                 "Ausländische Ligen"_w};
 
-// A level row: a dark stripe with its name small in the corner.
+// A level row: a dark stripe with its name in tiny letters along its top,
+// above the league symbols that stand in the row.
 Resf_Bytes reihe(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   b.rechteck(0, 0, b.w, b.h, r.variante == 4 ? rgb(30, 30, 70) : rgb(26, 44, 104));
   b.rahmen(0, 0, b.w, b.h, kPanelHell);
-  text_bei(b, kReihen[r.variante], 4, 10, kText, 3);
+  text_bei(b, kReihen[r.variante], 4, 7, kText, 13);
   return als_grafik(b);
 }
 

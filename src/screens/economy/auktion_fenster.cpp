@@ -39,9 +39,11 @@ constexpr int kUhrX = 500, kUhrY = 224;
 // The marking sound, a one-shot effect placed in the middle of the stereo field.
 constexpr int kSoundGewaehlt = 12;
 constexpr int kSoundMitteX = 320;
-// Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside it.
+// Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside
+// it, one in each quarter of their field, the best at its top left.
 constexpr int kGesichtX = 6, kGesichtY = 7;
-constexpr int kSymbolX = 44, kSymbolY = 8, kSymbolDX = 19, kSymbolDY = 20;
+constexpr int kSymbolX = AUKTION_SYMBOLE_X, kSymbolY = AUKTION_SYMBOLE_Y;
+constexpr int kSymbolDX = AUKTION_SYMBOLE_DX, kSymbolDY = AUKTION_SYMBOLE_DY;
 constexpr int kSymbole = 4;
 
 struct Fenster {
@@ -128,11 +130,6 @@ bool ueber_balken(int slot, int x, int y) {
          y >= AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE && y < AUKTION_BALKEN_UNTEN;
 }
 
-const char* positionswort(int32_t spnr) {
-  static const char* const kWorte[4] = {"Torwart", "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
-  return kWorte[std::clamp(Spieler_Art(spnr), 0, 3)];
-}
-
 // The portrait: the frame tinted in the colour of the player's position, his
 // face in it and his best special attributes beside the face, each symbol
 // edged in the same colour. Without the frame or the symbols nothing is drawn.
@@ -184,7 +181,7 @@ void Auktion_Fenster_Spieler(int32_t spnr) {
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 210, farbe, Spieler_String(SP_NAME_LAND, spnr, nullptr, WERT_LESEN));
   Text_Ausgabe(ziel, font, "^c%05dStärke: %d"_w, kTextX, 224, farbe, Spieler_Staerke(spnr));
   Text_Ausgabe(ziel, font, "^c%05d%d Jahre", kTextX, 238, farbe, Spieler_Alter(spnr));
-  Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 252, farbe, positionswort(spnr));
+  Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 252, farbe, Spieler_Positionswort(spnr));
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 266, vereinsfarbe, verein);
 }
 

@@ -13,6 +13,10 @@ constexpr int AUKTION_ARME = 6281;         // + slot 0..6: the arms above a bar,
 constexpr int AUKTION_BALKEN = 6288;       // a bar, 36 x 102
 constexpr int AUKTION_BALKEN_MARKIERT = 6289;
 constexpr int AUKTION_PORTRAIT_RAHMEN = 424;  // the player's portrait frame
+// The frame's size and where its four attribute symbols stand in it: the
+// n-th (0..3) DX further right for n = 1 and 3, DY further down for n = 2 and 3.
+constexpr int AUKTION_PORTRAIT_BREITE = 96, AUKTION_PORTRAIT_HOEHE = 58;
+constexpr int AUKTION_SYMBOLE_X = 46, AUKTION_SYMBOLE_Y = 3, AUKTION_SYMBOLE_DX = 28, AUKTION_SYMBOLE_DY = 35;
 
 // Where slot 0..6 stands: the centre of its arms and bar.
 constexpr int32_t AUKTION_SPALTE_X0 = 92;

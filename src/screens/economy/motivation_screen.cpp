@@ -560,7 +560,7 @@ void Ligen_Motivation_Screen(Menue_Icon* icon, uint32_t flags) {
   for (int n = MENUE_FUENF_ERSTES; n < MENUE_FUENF_ERSTES + MENUE_FUENF_ANZAHL; ++n)
     Manager_Icon_Button_An_Aus(team, n, n == MOTIVATION_TAB ? 1 : 0);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 180, 640, 440);
   // The calendar opens on the days from tomorrow on.
   erster_tag = erster_gueltig(Kalender_Get_Tag() + 1);
   Menue_Screen_Icons_Hinzufuegen(tabelle().data());

@@ -568,7 +568,7 @@ void Trainingslager_Screen(Menue_Icon* icon, uint32_t flags) {
   for (int n = MENUE_FUENF_ERSTES; n < MENUE_FUENF_ERSTES + MENUE_FUENF_ANZAHL; ++n)
     Manager_Icon_Button_An_Aus(team, n, n == TRAININGSLAGER_ICON_MENUE ? 1 : 0);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 180, 640, 440);
   const int lager = z.lager;
   const int programm[TRAININGSLAGER_PRIORITAETEN] = {z.programm[0], z.programm[1], z.programm[2], z.programm[3],
                                                      z.programm[4]};

@@ -780,7 +780,7 @@ std::vector<Menue_Icon>& angebot_icons() {
 std::vector<Menue_Icon>& seite_icons() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       // clang-format off
-      {.nummer = WERBUNG_ICON_SEITE, .x = 591, .y = 270, .w = 49, .h = 26, .ebene = 2, .fuellung = 23,
+      {.nummer = WERBUNG_ICON_SEITE, .x = SEITENSPALTE_X, .y = 270, .w = 640 - SEITENSPALTE_X, .h = 26, .ebene = 2, .fuellung = 23,
        .klick = &Werbung_Screen_Bauen, .refresh = &seite_refresh, .info = "Werbung und Sponsoren"},
       // clang-format on
   });

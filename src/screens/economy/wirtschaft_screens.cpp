@@ -709,10 +709,18 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
     const Finanzen_Summe s = Finanzen_Zeile_Summe(team, g, z, woche, prognose);
     const Finanzen_Zeile& r = gr.zeilen[z];
     y += ZEILE + 2;
-    text(b, 0, y,
-         zeile("^c%05d^tl0008%s^tr0200%s^tl0235%s^tr0513%s", bl, r.einnahmen_name ? r.einnahmen_name : "",
-               r.einnahmen ? betrag(s.einnahmen).c_str() : "", r.ausgaben_name ? r.ausgaben_name : "",
-               r.ausgaben ? betrag(s.ausgaben).c_str() : ""));
+    const char* ein_name = r.einnahmen_name ? r.einnahmen_name : "";
+    const char* aus_name = r.ausgaben_name ? r.ausgaben_name : "";
+    const std::string ein = r.einnahmen ? betrag(s.einnahmen) : "", aus = r.ausgaben ? betrag(s.ausgaben) : "";
+    // A long label beside an amount of eight figures would run into it: such
+    // a row is written in the narrower list-row font.
+    const auto passt = [](Font* f, const char* name, int links, const std::string& zahl, int rechts) {
+      return links + Text_Breite(f, name) + 6 <= rechts - Text_Breite(f, zahl.c_str());
+    };
+    Font* normal = Font_Get(2);
+    const bool eng = normal && (!passt(normal, ein_name, 8, ein, 200) || !passt(normal, aus_name, 235, aus, 513));
+    text(b, 0, y, zeile("^c%05d^tl0008%s^tr0200%s^tl0235%s^tr0513%s", bl, ein_name, ein.c_str(), aus_name, aus.c_str()),
+         eng ? kZeilenSchrift : 2);
   }
   const Finanzen_Summe t = Finanzen_Gruppe_Summe(team, g, woche, prognose);
   y += ZEILE + 6;

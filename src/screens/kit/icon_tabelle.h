@@ -57,3 +57,8 @@ void Icon_Zeilen_Anhaengen(std::vector<Menue_Icon>& v, std::initializer_list<Ico
 
 // The table of the rows, closed by the end icon.
 std::vector<Menue_Icon> Icon_Tabelle(std::initializer_list<Icon_Zeile> zeilen);
+
+// The side column of page buttons right of a section's area, from the left
+// edge of the money frame's sponsors' tab (the widest of them): a section
+// that opens clears it whole, so no button of another section stays.
+constexpr int SEITENSPALTE_X = 591;

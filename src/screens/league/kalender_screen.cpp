@@ -772,7 +772,7 @@ void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   for (int n = MENUE_FUENF_ERSTES; n < MENUE_FUENF_ERSTES + MENUE_FUENF_ANZAHL; ++n)
     knopf_setzen(n, n == KALENDER_ICON_MENUE ? 1 : 0);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 180, 640, 440);
   // A day of another season (a loaded game's) gives way to today.
   Kalender_Lupe_Refresh(gewaehlter_tag());
   z.klick_spalte = z.klick_zeile = -1;

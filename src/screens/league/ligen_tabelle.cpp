@@ -993,7 +993,7 @@ void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   Ligen_Tabelle_Optionen_Sperren();
   // The screen's area and the strips beside the frame are cleared.
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 180, 640, 440);
   z.paarungen_oben = z.tabelle_oben = 0;
   Ligen_Tabelle_Screen_Oeffnen();
   Ligen_Tabelle_Tabelle_Scrollbar_Check(true);

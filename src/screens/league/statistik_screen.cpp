@@ -387,6 +387,13 @@ std::vector<Menue_Icon>& eintrag() {
   return t;
 }
 
+// The section's area and the side column go, so no button of the section
+// left behind stays over the statistics.
+void seite_raeumen() {
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
+}
+
 void seiten_entfernen() {
   for (Menue_Icon* i = seiten_tabelle().data(); i->nummer != -1; ++i)
     if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
@@ -1180,7 +1187,7 @@ void Statistik_Screen_Oeffnen(int team) {
   if (!Statistik_Screen_Offen()) {
     Menue_Untermenue_Registrieren(STATISTIK_ICON_MENUE, MENUE_OEFFNEN, MENUE_ICON_SYSTEMTAB_ERSTER + 4, 1,
                                   STATISTIK_ICON_MENUE);
-    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+    seite_raeumen();
   }
   Statistik_Team_Setzen(team);
 }
@@ -1246,7 +1253,7 @@ void Statistik_Screen_Prozedur(Menue_Icon* icon, uint32_t) {
   Menue_Untermenue_Registrieren(icon ? icon->nummer : STATISTIK_ICON_MENUE, MENUE_OEFFNEN,
                                 MENUE_ICON_SYSTEMTAB_ERSTER + 4, 1, STATISTIK_ICON_MENUE);
   if (Statistik_Screen_Offen()) return;
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  seite_raeumen();
   Statistik_Team_Setzen(m);
 }
 

@@ -794,7 +794,7 @@ void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags) {
     wort_setzen(TEAMVERGLEICH_ICON_KRITERIUM, 3);
   if ((wort(TEAMVERGLEICH_ICON_STAERKEN) & 15) == 0) wort_setzen(TEAMVERGLEICH_ICON_STAERKEN, 15);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 180, 640, 440);
   z.erste_spalte = 0;
   // The filter's club is the manager's own until he picks another.
   if (!seiten::team_gueltig(wort(LIGA_ICON_NUR_TEAM))) wort_setzen(LIGA_ICON_NUR_TEAM, m);

@@ -461,11 +461,12 @@ std::string Jugendarbeit_Eintrag_Text(int, int spnr, int nummer) {
   const char* name = Spieler_Name(spnr);
   const std::string voll = std::string(vorname ? vorname : "") + " " + (name ? name : "");
   // The nation's flag is its team's crest, drawn the height of a capital.
+  // After the age the line tells what he plays and how tall he is.
   return Temp_Sprintf(
-      "^fb0007%2d^fe. %s%s ^gll%04d,^tl0132%d Jahre,^l^tl0020Jugendspieler von %s,^tl0250St\xe4rke "
-      "%d^l^tl0020Attribute: %s",
-      nummer, voll.c_str(), "", Spieler_Nation(spnr), Spieler_Alter(spnr), team_name(verein), Spieler_Staerke(spnr),
-      attribute.c_str());
+      "^fb0007%2d^fe. %s%s ^gll%04d,^tl0132%d Jahre, ^tl0187%s, ^tl0289%s^l^tl0020Jugendspieler von "
+      "%s,^tl0250St\xe4rke %d^l^tl0020Attribute: %s",
+      nummer, voll.c_str(), "", Spieler_Nation(spnr), Spieler_Alter(spnr), Spieler_Positionswort(spnr),
+      Temp_Sprintf("%d cm", Spieler_Groesse(spnr)), team_name(verein), Spieler_Staerke(spnr), attribute.c_str());
 }
 
 std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
@@ -473,6 +474,7 @@ std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
   if (bei >= 0 && bei != team) return Temp_Sprintf("Vorvertrag^lbei^l%s.", team_name(bei));
   if (bei == team) {
     const int32_t gehalt = gehalt_vorvertrag(spnr);
+    if (gehalt <= 0) return "Vorvertrag^lwurde bereits^lgekündigt."_w;
     const std::string jahr = geld(gehalt, team);
     return Temp_Sprintf("^tl0014Vorvertrag:^l%s / J.^lInsg. %s", jahr.c_str(), geld(investiert(spnr), team));
   }
@@ -499,6 +501,7 @@ bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
   }
   if (bei != team) return false;
   const int32_t gehalt = gehalt_vorvertrag(spnr);
+  if (gehalt <= 0) return false;
   const int32_t strafe = gehalt * 3 / 12;
   const std::string bisher = geld(investiert(spnr), team), strafe_text = geld(strafe, team);
   const char* frage = Temp_Sprintf(
@@ -508,7 +511,9 @@ bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
   if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, weg mit ihm !", "Ich probier's weiter mit ihm !", 0))
     return false;
   Bank_Buchen(team, -1, static_cast<Betrag>(strafe), BUCHUNG_STRAFEN, 1, -1);
-  Teamspieler_Jugendspieler_Vorvertrag(spnr, -1);
+  // The club keeps its cancelled pre-contract without paying him: nobody
+  // else signs him, and at 18 he leaves the game.
+  Teamspieler_Wert(TEAMSP_GEHALT, Team_Jugendteam(), spnr, 0, WERT_SCHREIBEN);
   return true;
 }
 

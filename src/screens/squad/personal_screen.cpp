@@ -208,11 +208,13 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
         break;
     }
     if (klein == nullptr) return;
-    const int zeile_h = b->hoehe / 2;
+    // The salary's glyphs end on the card's last row, the months stand above
+    // it: neither is cut at the card's edge.
+    const int unten_y = b->hoehe - (klein->bogen->hoehe - klein->grundlinie);
     Text_Ausgabe(b, klein, "^c%05d^tz%04d%s", 0, klein->grundlinie, static_cast<int>(seiten::blass()), b->breite / 2,
                  oben.c_str());
-    Text_Ausgabe(b, klein, "^c%05d^tz%04d%s", 0, zeile_h + klein->grundlinie, static_cast<int>(seiten::gold()),
-                 b->breite / 2, unten.c_str());
+    Text_Ausgabe(b, klein, "^c%05d^tz%04d%s", 0, unten_y, static_cast<int>(seiten::gold()), b->breite / 2,
+                 unten.c_str());
     return;
   }
   const int jahre = std::clamp(wippen_jahre[seite][slot], 1, 4);

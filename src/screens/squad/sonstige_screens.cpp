@@ -54,7 +54,7 @@ bool Sonstige_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SONSTIGE_I
 void Sonstige_Screen_Oeffnen() {
   if (!Sonstige_Screen_Offen()) {
     Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
     Menue_Screen_Icons_Hinzufuegen(knoepfe().data());
   }
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_HEIM);

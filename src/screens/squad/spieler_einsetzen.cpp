@@ -13,6 +13,7 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/grafik_bild.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
@@ -769,41 +770,6 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
-// Adds a signed light value over a rectangle of the light map.
-void licht_addieren(std::vector<int>& karte, int x1, int y1, int x2, int y2, int v) {
-  const int w = SPIELFELD_X2 - SPIELFELD_X;
-  const int h = 337;
-  x1 = std::clamp(x1 - SPIELFELD_X, 0, w), x2 = std::clamp(x2 - SPIELFELD_X, 0, w);
-  const int oy = 114 - DY;
-  y1 = std::clamp(y1 - oy, 0, h), y2 = std::clamp(y2 - oy, 0, h);
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x) karte[static_cast<std::size_t>(y) * w + x] += v;
-}
-
-// The light map onto a 16-bit picture: positive values lighten, negative darken.
-void licht_anwenden(Bitmap* b, const std::vector<int>& karte) {
-  if (b == nullptr || b->bits < 15) return;
-  const int w = SPIELFELD_X2 - SPIELFELD_X;
-  const bool rgb555 = b->bits == 15;
-  uint16_t* p = reinterpret_cast<uint16_t*>(b->pixel);
-  for (int y = 0; y < std::min<int>(b->hoehe, 337); ++y)
-    for (int x = 0; x < std::min<int>(b->breite, w); ++x) {
-      const int v = std::clamp(karte[static_cast<std::size_t>(y) * w + x], -100, 100);
-      uint16_t& px = p[y * b->breite + x];
-      if (v == 0 || px == 0) continue;
-      int r, g, bl;
-      if (rgb555)
-        r = (px >> 10) & 31, g = ((px >> 5) & 31) * 2, bl = px & 31;
-      else
-        r = (px >> 11) & 31, g = (px >> 5) & 63, bl = px & 31;
-      auto mischen = [v](int c, int max) { return v > 0 ? c + (max - c) * v / 160 : c + c * v / 160; };
-      r = mischen(r, 31), g = mischen(g, 63), bl = mischen(bl, 31);
-      px = rgb555 ? static_cast<uint16_t>((r << 10) | ((g / 2) << 5) | bl)
-                  : static_cast<uint16_t>((r << 11) | (g << 5) | bl);
-      if (px == 0) px = 1;
-    }
-}
-
 void figuren_aus() {
   for (Menue_Icon& f : figuren())
     if (f.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(f.nummer)) Menue_Screen_Icon_Loeschen(-1, &f, 0);
@@ -832,6 +798,7 @@ void nach_aenderung() {
   Spieler_Aufs_Spielfeld_Setzen(0);
   listen_bauen();
   Spieler_Einsetzen_Slot_Loesen();
+  Spieler_Einsetzen_Refresh();
 }
 
 }  // namespace
@@ -2183,6 +2150,13 @@ void Spieler_Einsetzen_Raum_Buttons(int spnr) {
 
 void Spieler_Einsetzen_Raum_Malen() { raum_malen(false); }
 
+// The comparison bars of the frame follow the line-up at once.
+void Spieler_Einsetzen_Refresh() {
+  for (int n = MENUE_ICON_VERGLEICH_ERSTER; n < MENUE_ICON_VERGLEICH_ERSTER + 3; ++n)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
 namespace {
 
 void raum_malen(bool knoepfe_behalten) {
@@ -2198,10 +2172,16 @@ void raum_malen(bool knoepfe_behalten) {
   const int sel = auswahl_lesen();
   const bool eigen = knopf(EINSETZEN_ICON_RAUM_EIGEN), andere = knopf(EINSETZEN_ICON_RAUM_ANDERE) && z.andere >= 0;
   if (!knoepfe_behalten) raum_knoepfe_aus();
+  // A dragged player of the training page gets no tint here: that page has no
+  // pitch, it lights the kinds of training he may go to instead.
   if (!eigen && !andere && sel < 0) return;
 
-  const int w = SPIELFELD_X2 - SPIELFELD_X;
-  std::vector<int> karte(static_cast<std::size_t>(w) * 337, 0);
+  // The light map of the pitch picture: each zone adds its value (own team)
+  // or takes it off (the other team), so that overlapping zones add up.
+  Bitmap* karte = Bitmap_Anlegen(ziel->breite, ziel->hoehe, 16);
+  if (karte == nullptr) return;
+  Bitmap_Rechteck_Fuellen(karte, 0, 0, karte->breite, karte->hoehe, 0);
+  const int oy = 114 - DY;
   bool etwas = false;
   auto zone = [&](int team, int spnr, int vorzeichen) {
     int32_t zr[5], zs[5];
@@ -2215,8 +2195,11 @@ void raum_malen(bool knoepfe_behalten) {
     v = v * 90 / 100;
     const int faktor = Spieler_Staerke_Form(spnr) * 70 / 1000 + 30;
     v = v * faktor / 100;
-    licht_addieren(karte, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + static_cast<int>(SPIELFELD_SPALTE),
-                   std::max(y1, y2) + SPIELFELD_ZEILE, vorzeichen * v);
+    // The zone's cells from corner to corner, in the picture's coordinates.
+    const int links = std::min(x1, x2) - SPIELFELD_X, oben = std::min(y1, y2) - oy;
+    const int breite = std::abs(x2 - x1) + static_cast<int>(SPIELFELD_SPALTE) - 1;
+    const int unten = std::max(y1, y2) - oy + SPIELFELD_ZEILE - 1;
+    Grafik_Lichtmaske_Viereck(karte, Trapez{links, oben, breite, links, unten, breite}, vorzeichen * v);
     etwas = true;
   };
   for (int32_t spnr : spieler_von(z.team, static_cast<int>(IM_TEAM)))
@@ -2256,7 +2239,6 @@ void raum_malen(bool knoepfe_behalten) {
       int mx, my;
       Spieler_Screenpos_Aus_Interne_Pos(1, zr[0], zs[0], z.team, -1, &mx, &my);
       const int hx = static_cast<int>(SPIELFELD_SPALTE / 2), hy = SPIELFELD_ZEILE / 2;
-      const int oy = 114 - DY;
       for (int k = 3; k <= 4; ++k) {
         int x, y;
         Spieler_Screenpos_Aus_Interne_Pos(1, zr[k], zs[k], z.team, -1, &x, &y);
@@ -2265,7 +2247,8 @@ void raum_malen(bool knoepfe_behalten) {
       }
     }
   }
-  if (etwas) licht_anwenden(ziel, karte);
+  if (etwas) Grafik_Lichtmaske_Anwenden(ziel, karte);
+  Bitmap_Befreien(karte);
   refresh(EINSETZEN_ICON_SPIELFELD);
 }
 
@@ -2653,7 +2636,7 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   z.offen = true;
   // The screen's area is cleared; the frame around it stays.
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
   Menue_Screen_Icons_Hinzufuegen(Training_Screen_Leiste());
   Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());

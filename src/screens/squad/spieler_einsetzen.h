@@ -195,6 +195,8 @@ void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh);
 void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags);
 void Screen_Neu_Zeichnen(int spnr);
 void Spieler_Einsetzen_Raum_Malen();
+// Draws the frame's three comparison bars (defence, midfield, attack) again at once.
+void Spieler_Einsetzen_Refresh();
 void Spieler_Einsetzen_Raum_Buttons(int spnr);
 // Copies the places of formation 0..7 into stored slot 0..5 of the group;
 // the stored players and instructions stay.

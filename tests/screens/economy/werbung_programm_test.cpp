@@ -17,6 +17,9 @@
 #include "economy/werbung.h"
 #include "screens/economy/wirtschaft_screens.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/statistik_screen.h"
+#include "screens/squad/sonstige_screens.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "graphics/haken.h"
@@ -36,6 +39,8 @@ constexpr int kTrikot = WERBUNG_FLAECHEN - 1;
 
 struct Lauf {
   int schritt = 0, team = -1, warten = 0;
+  // The sponsors' tab on the other sections.
+  bool tab_bei_team = true, tab_bei_verwaltung = true, tab_bei_liga = true, tab_bei_statistik = true;
   bool offen = false, angebote = false;
   int sponsor = -1, brett = -1;
   bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
@@ -225,6 +230,49 @@ bool weiter() {
       if (lauf.assistent_nachher) return warten_auf(false);
       lauf.schritt = 11;
       break;
+    case 11:             // the other sections: the sponsors' tab stays with the money frame
+      klicken(40, 460);  // "Team"
+      lauf.schritt = 12;
+      break;
+    case 12:
+      if (Werbung_Screen_Offen()) return warten_auf(false);
+      skript::maus_bewegen(300, 300);
+      for (int k = 0; k < 5; ++k) skript::warten(20);
+      lauf.tab_bei_team = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_team.png");
+      klicken(120, 460);  // "Verwaltung"
+      lauf.schritt = 13;
+      break;
+    case 13:
+      if (!Sonstige_Screen_Offen()) return warten_auf(false);
+      lauf.tab_bei_verwaltung = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_verwaltung.png");
+      klicken(200, 460);  // "Finanzen": the tab comes back with the money frame
+      lauf.schritt = 14;
+      break;
+    case 14:
+      if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
+      klicken(280, 460);  // "Liga"
+      lauf.schritt = 15;
+      break;
+    case 15:
+      if (!Ligen_Tabelle_Offen()) return warten_auf(false);
+      lauf.tab_bei_liga = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_liga.png");
+      klicken(200, 460);  // "Finanzen"
+      lauf.schritt = 16;
+      break;
+    case 16:
+      if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
+      klicken(360, 460);  // "Statistik"
+      lauf.schritt = 17;
+      break;
+    case 17:
+      if (!Statistik_Screen_Offen()) return warten_auf(false);
+      lauf.tab_bei_statistik = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_statistik.png");
+      lauf.schritt = 18;
+      break;
     default: return false;
   }
   return true;
@@ -256,7 +304,12 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   if (lauf.zweites_mal) {
     EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
   }
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 6u);
+  // The sponsors' tab belongs to the money frame: gone with it.
+  EXPECT_FALSE(lauf.tab_bei_team);
+  EXPECT_FALSE(lauf.tab_bei_verwaltung);
+  EXPECT_FALSE(lauf.tab_bei_liga);
+  EXPECT_FALSE(lauf.tab_bei_statistik);
   // The assistant let the spaces at the start; the page says so, and one
   // click on its heading hands the task back.
   ASSERT_TRUE(lauf.assistent_vorher) << "the default staff negotiates advertising";

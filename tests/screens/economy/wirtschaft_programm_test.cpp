@@ -302,6 +302,13 @@ bool weiter() {
       skript::maus_bewegen(620, 300);
       bild("bild_bilanz.png");
       Text_Beobachter = lauf_beobachter;
+      icon_klicken(FINANZEN_ICON_GRUPPE);  // "Finanzen": the prizes and gifts beside the start money
+      lauf.schritt = 88;
+      break;
+    case 88:
+      if (!warte_auf(Manager_Icon_Button_Lesen(lauf.team, FINANZEN_ICON_GRUPPE) == 1)) break;
+      skript::maus_bewegen(620, 300);
+      bild("bild_bilanz_finanzen.png");
       klicken(280, 460);
       lauf.schritt = 9;
       break;
@@ -450,7 +457,7 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
     }
   }
   EXPECT_TRUE(kopf && saldo && steuer) << lauf.bilanz.size() << " texts";
-  EXPECT_EQ(ergebnis.bilder.size(), 9u);
+  EXPECT_EQ(ergebnis.bilder.size(), 10u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "records/bank.h"
+#include "graphics/haken.h"
 #include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
@@ -315,6 +316,105 @@ TEST(JugendProgramm, AScoutIsHiredOnTheYouthPageAndASecondRefused) {
   EXPECT_EQ(sp.spaeher_kosten, Assis_Scout_Profil(2)->gehalt * 1000);
   for (const std::string& t : sp.zu_breit) ADD_FAILURE() << "zu breit: " << t;
   EXPECT_TRUE(sp.danach_liste);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// A pre-contract signed and cancelled again on the youth page: the entry then
+// says so, and its first line names what he plays and how tall he is.
+struct Kuendigungslauf {
+  int schritt = 0, team = -1, spieler = -1, zeile = -1, warten = 0;
+  std::vector<std::string> texte;  // every text drawn once the cancel was answered
+  int32_t gehalt_danach = -1;
+  int bei_danach = -2;
+  int32_t groesse = -1;                       // his height in cm
+  bool gesehen = false;                       // the page was captured after the cancel
+  void (*beobachter)(const char*) = nullptr;  // the run's own watcher, passed on
+};
+Kuendigungslauf kl;
+void kuendigung_text(const char* t) {
+  kl.texte.emplace_back(t);
+  if (kl.beobachter) kl.beobachter(t);
+}
+
+void requester_ja() {
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+  klicken(300, 96 + 52 * kl.zeile + 20);
+  skript::warten(100);
+  klicken(150, 293);
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  skript::maus_bewegen(620, 420);
+  skript::warten(100);
+}
+
+bool kuendigung_weiter() {
+  switch (kl.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      kl.team = Menue_Screen.manager;
+      klicken(120, 460);
+      kl.schritt = 1;
+      break;
+    case 1:
+      if (!Sonstige_Screen_Offen()) return ++kl.warten < 2000;
+      klicken(603 + 17, 180 + 3 * 35 + 17);
+      kl.schritt = 2;
+      break;
+    case 2: {  // the first free player signed, then cancelled
+      if (!Jugendarbeit_Screen_Offen()) return ++kl.warten < 2000;
+      const std::vector<int> liste = Jugendarbeit_Liste(kl.team);
+      for (int i = 0; i < JUGEND_SICHTBAR && i < static_cast<int>(liste.size()); ++i) {
+        const int spnr = liste[static_cast<std::size_t>(i)];
+        if (Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) != -1) continue;
+        kl.spieler = spnr;
+        kl.zeile = i;
+        break;
+      }
+      if (kl.spieler < 0) return false;
+      requester_ja();  // "Ja, der Junge ist klasse !"
+      skript::aufruf([] {
+        kl.beobachter = Text_Beobachter;
+        Text_Beobachter = &kuendigung_text;
+      });
+      requester_ja();  // "Ja, weg mit ihm !"
+      bild("jugend_gekuendigt.png");
+      skript::aufruf([] {
+        Text_Beobachter = kl.beobachter;
+        kl.gesehen = true;
+      });
+      kl.schritt = 3;
+      break;
+    }
+    case 3:
+      if (!kl.gesehen) return ++kl.warten < 20000;
+      kl.gehalt_danach = Teamspieler_Wert(TEAMSP_GEHALT, Team_Jugendteam(), kl.spieler, 0, WERT_LESEN);
+      kl.bei_danach = Teamspieler_Jugendspieler_Angebot_Von_Team(kl.spieler);
+      kl.groesse = Spieler_Groesse(kl.spieler);
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(JugendProgramm, ACancelledPreContractIsShownAsCancelled) {
+  kl = Kuendigungslauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("jugend_gekuendigt",
+                                                                                 &kuendigung_weiter, 400000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(kl.spieler, 0);
+  // The club keeps him unpaid: nobody else signs him, at 18 he is gone.
+  EXPECT_EQ(kl.bei_danach, kl.team);
+  EXPECT_EQ(kl.gehalt_danach, 0);
+  const auto gezeichnet = [](const std::string& teil) {
+    for (const std::string& t : kl.texte)
+      if (t.find(teil) != std::string::npos) return true;
+    return false;
+  };
+  // The state's three lines, each drawn on its own.
+  EXPECT_TRUE(gezeichnet("wurde bereits") && gezeichnet("gek\xfc"
+                                                        "ndigt."));
+  const std::string groesse = std::to_string(kl.groesse) + " cm";
+  EXPECT_TRUE(gezeichnet(std::string(", ^tl0289") + groesse)) << "the entry's first line lacks his height " << groesse;
+  EXPECT_TRUE(gezeichnet(", ^tl0187")) << "the entry's first line lacks his position";
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

@@ -4,13 +4,20 @@
 // assistant through his card's menu; then the team tab, the squad strip's
 // training button, a ball dragged off its kind into the reservoir and a
 // player dragged from the list into individual training (the field kinds lit
-// while he is carried), and the staff page's detail window with its arrow.
+// while he is carried), and the staff page's detail window with its arrow;
+// a hired member's salary stands whole inside his card.
 // The screens go into the build folder as pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/haken.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -19,6 +26,7 @@
 #include "records/team.h"
 #include "records/wert_zugriff.h"
 #include "squad/assis.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/personal_screen.h"
 #include "screens/squad/sonstige_screens.h"
 #include "screens/squad/spieler_einsetzen.h"
@@ -47,6 +55,14 @@ struct Lauf {
   int detail = -1, detail_weiter = -1;  // the member the detail window showed, after the arrow
   bool detail_zu = false;
   int hervorgehoben = -1;  // the kinds lit while a field player is dragged
+  // The hired members' cards: the rows of their salary's gold letters, the
+  // card's height.
+  struct Lohnzeile {
+    int links = -1, rechts = -1, oben = -1, unten = -1, hoehe = 0;
+    int ganz = -1;  // the letters' height when the same salary is drawn with room around it
+  };
+  std::vector<Lohnzeile> lohn;
+  std::vector<std::string> lohntexte;  // the salaries the page wrote
 };
 Lauf lauf;
 
@@ -74,6 +90,67 @@ void ziehen_bis_loslassen() {
   }
   skript::maustaste(1, false);
   skript::warten(40);
+}
+
+// The box of a bitmap's pixels of one colour (-1 when there is none).
+void tinte(const Bitmap* b, uint16_t farbe, int* links, int* rechts, int* oben, int* unten) {
+  int l = -1, r = -1, o = -1, u = -1;
+  const auto* px = reinterpret_cast<const uint16_t*>(b->pixel);
+  for (int y = 0; y < b->hoehe; ++y)
+    for (int x = 0; x < b->breite; ++x)
+      if (px[y * b->breite + x] == farbe) {
+        l = l < 0 ? x : std::min(l, x), r = std::max(r, x);
+        o = o < 0 ? y : o, u = y;
+      }
+  if (links) *links = l;
+  if (rechts) *rechts = r;
+  if (oben) *oben = o;
+  if (unten) *unten = u;
+}
+
+void (*lauf_beobachter)(const char*) = nullptr;
+void seiten_text(const char* t) {
+  const std::string s = t;
+  // Centred on the middle of the room it is drawn in below.
+  const auto mitte = s.find("^tz");
+  if (s.find(" / Jahr") != std::string::npos && mitte != std::string::npos)
+    lauf.lohntexte.push_back(s.substr(0, mitte) + "^tz0150" + s.substr(mitte + 7));
+  if (lauf_beobachter) lauf_beobachter(t);
+}
+
+// A hired member's card shows the months in pale letters over the salary in
+// gold; the gold letters' rows of each.
+void lohnzeilen_messen() {
+  const auto gold = static_cast<uint16_t>(seiten::gold()), blass = static_cast<uint16_t>(seiten::blass());
+  for (int erste : {PERSONAL_ICON_ASSI_WIPPE, PERSONAL_ICON_ARZT_WIPPE})
+    for (int n = erste; n < erste + 8; ++n) {
+      const Menue_Icon* w = Menue_Screen_Icon_Aus_Nummer(n);
+      if (w == nullptr || w->bitmap == nullptr || w->bitmap->bits != 16) continue;
+      const Bitmap* b = w->bitmap;
+      Lauf::Lohnzeile z;
+      int monate_oben = -1, monate_unten = -1;
+      tinte(b, blass, nullptr, nullptr, &monate_oben, &monate_unten);
+      tinte(b, gold, &z.links, &z.rechts, &z.oben, &z.unten);
+      // The months stand above the salary; an open post shows its price in
+      // pale letters between gold arrows.
+      if (monate_oben < 0 || z.oben < 0 || monate_oben >= z.oben || monate_unten >= z.unten) continue;
+      z.hoehe = b->hoehe;
+      // The same salary drawn with room around it in the font of the same
+      // width: the height its letters have when none is cut.
+      for (const std::string& t : lauf.lohntexte)
+        for (int slot : {2, 3, 4, 9, 13}) {
+          Font* f = Font_Get(slot);
+          Bitmap* frei = f ? Bitmap_Anlegen(300, 80, 16) : nullptr;
+          if (frei == nullptr) continue;
+          Bitmap_Rechteck_Fuellen(frei, 0, 0, frei->breite, frei->hoehe, 0);
+          Text_Ausgabe(frei, f, "^c%05d%s", 10, 40, static_cast<int>(gold), t.c_str());
+          int l = -1, r = -1, o = -1, u = -1;
+          tinte(frei, gold, &l, &r, &o, &u);
+          if (o >= 0 && r - l == z.rechts - z.links) z.ganz = u - o;
+          Bitmap_Befreien(frei);
+        }
+      lauf.lohn.push_back(z);
+    }
 }
 
 bool weiter() {
@@ -156,6 +233,8 @@ bool weiter() {
         break;
       }
       lauf.verwaltung = true;
+      lauf_beobachter = Text_Beobachter;
+      Text_Beobachter = &seiten_text;
       skript::maus_bewegen(620, 300);
       bild("verwaltung.png");
       klicken(603 + 17, 215 + 17);
@@ -178,6 +257,8 @@ bool weiter() {
       lauf.preis = Personal_Preis(lauf.team, PERSONAL_ASSISTENTEN, 0, lauf.wunschjahre) / 1000;
       skript::maus_bewegen(620, 300);
       bild("personal.png");
+      Text_Beobachter = lauf_beobachter;
+      lohnzeilen_messen();
       const Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(PERSONAL_ICON_DETAIL_ASSI);
       if (knopf == nullptr) return false;
       klicken(knopf->x + knopf->breite / 2, knopf->y + knopf->hoehe / 2);
@@ -264,6 +345,12 @@ TEST(VerwaltungProgramm, TheTrainingScreenAndTheStaffPageAsAPlayerReachesThem) {
   EXPECT_EQ(lauf.detail_weiter, 1);
   EXPECT_TRUE(lauf.detail_zu);
   EXPECT_EQ(ergebnis.bilder.size(), 4u);
+  // A hired member's salary stands whole inside his card, under the months.
+  ASSERT_FALSE(lauf.lohn.empty()) << "the demo club has hired staff";
+  for (const Lauf::Lohnzeile& z : lauf.lohn) {
+    ASSERT_GE(z.ganz, 0) << "the salary's font";
+    EXPECT_EQ(z.unten - z.oben, z.ganz) << "rows " << z.oben << ".." << z.unten << " of " << z.hoehe;
+  }
 }
 
 }  // namespace
