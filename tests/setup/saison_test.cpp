@@ -199,15 +199,10 @@ std::vector<std::string> sektionen() {
 
 // The sections in which two games differ, with the bytes they differ by;
 // empty when every section is equal. The menus' section ends with the time
-// the manager's turn has taken, a clock's reading and no draw: left out. So
-// is the sub-menu tabs' section (16): after an earlier program run in this
-// process opened every tab, one byte of it differs between the unbroken and
-// the loaded game (not yet understood; alone the test sees it equal).
+// the manager's turn has taken, a clock's reading and no draw: left out.
 std::string unterschiede(std::vector<std::string> a, std::vector<std::string> b) {
-  for (auto* v : {&a, &b}) {
+  for (auto* v : {&a, &b})
     if (v->size() > 1 && (*v)[1].size() >= 4) (*v)[1].resize((*v)[1].size() - 4);
-    if (v->size() > 15) (*v)[15].clear();
-  }
   std::string text;
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
     if (a[i] == b[i]) continue;
