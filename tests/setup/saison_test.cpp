@@ -198,11 +198,14 @@ std::vector<std::string> sektionen() {
 }
 
 // The sections in which two games differ, with the bytes they differ by;
-// empty when every section is equal. The menus' section ends with the time
-// the manager's turn has taken, a clock's reading and no draw: left out.
+// empty when every section is equal. The menus' section (2) ends with the
+// 4 bytes of the time the manager's turn has taken, kept so that a loaded turn
+// goes on against its time limit where it stood; it is read off the real
+// clock, which the two games spend differently, so those bytes alone are set
+// equal.
 std::string unterschiede(std::vector<std::string> a, std::vector<std::string> b) {
   for (auto* v : {&a, &b})
-    if (v->size() > 1 && (*v)[1].size() >= 4) (*v)[1].resize((*v)[1].size() - 4);
+    if (v->size() > 1 && (*v)[1].size() >= 4) (*v)[1].replace((*v)[1].size() - 4, 4, 4, '\0');
   std::string text;
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
     if (a[i] == b[i]) continue;
