@@ -782,20 +782,25 @@ std::string andere_sektionen(const std::vector<Bytes>& vorher) {
   return text;
 }
 
-// A refused load puts back what the game held, whatever was loaded before it:
-// after each splice that loads (sections of two games of one installation,
-// no trailer), a damaged file, cut or flipped in a section early or late, is
-// refused and every section stays as the splice left it.
-TEST_F(Spielstand, ARefusedLoadAfterAnAcceptedSpliceLeavesEverySectionAsItWas) {
-  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("a.wqs").c_str(), 1), 1);
-  const Bytes gut = lesen(pfad("a.wqs"));
-  const std::vector<uint32_t> summen = pruefsummen();
-  for (int i = 0; i < 5; ++i) Kalender_Tag_Weiter();
-  ASSERT_TRUE(News_Printf(manager_team, "%s", "Aus einem späteren Spiel"_w));
-  const std::vector<Bytes> fremd = sektionen_plain();
-  ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
-  const std::vector<Bytes> eigen = sektionen_plain();
+// A save loaded from memory, or from a file beside `datei` as a player loads
+// one (read block by block).
+int laden(const Bytes& b, const std::string& datei, const char* name, bool aus_datei) {
+  if (!aus_datei) return Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), name);
+  const std::string pfad = std::filesystem::path(datei).parent_path().string() + "/" + name;
+  schreiben(pfad, b);
+  return Disk_Spielstand_Laden(pfad.c_str());
+}
 
+// After each splice of `fremd` into the game saved in `datei` that loads (no
+// trailer), a damaged copy of that save, cut or flipped in a section early or
+// late, is refused and every section stays as the splice left it; the files
+// loaded from memory and from disk. The splices that loaded are counted into
+// `geladen`.
+void abgelehnt_nach_splice(const std::string& datei, const std::vector<Bytes>& fremd,
+                           const std::vector<uint32_t>& summen, int* geladen) {
+  const Bytes gut = lesen(datei);
+  ASSERT_EQ(Disk_Spielstand_Laden(datei.c_str()), 1);
+  const std::vector<Bytes> eigen = sektionen_plain();
   std::vector<std::pair<std::string, Bytes>> kaputte;
   for (const int sektion : {3, 7, 14, 29}) {
     const uint32_t anfang = sektion == 1 ? kKopf : summen[static_cast<std::size_t>(sektion - 2)] + 1;
@@ -805,20 +810,56 @@ TEST_F(Spielstand, ARefusedLoadAfterAnAcceptedSpliceLeavesEverySectionAsItWas) {
     kaputte.emplace_back("flipped in section " + std::to_string(sektion), gekippt);
     kaputte.emplace_back("cut in section " + std::to_string(sektion), Bytes(gut.begin(), gut.begin() + mitte));
   }
-  int geladen = 0;
   for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
     if (fremd[static_cast<std::size_t>(i - 1)] == eigen[static_cast<std::size_t>(i - 1)]) continue;
     const Bytes b = gespleisst(i, fremd[static_cast<std::size_t>(i - 1)], false);
-    if (!Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), "gespleisst.wqs")) continue;
-    ++geladen;
-    const std::vector<Bytes> vorher = sektionen_plain();
-    for (const auto& [name, datei] : kaputte) {
-      SCOPED_TRACE("section " + std::to_string(i) + " spliced, then " + name);
-      EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(datei.data(), datei.size(), "kaputt.wqs"), 0);
-      EXPECT_EQ(andere_sektionen(vorher), "");
+    for (const bool aus_datei : {false, true}) {
+      if (!laden(b, datei, "gespleisst.wqs", aus_datei)) continue;
+      ++*geladen;
+      const std::vector<Bytes> vorher = sektionen_plain();
+      for (const auto& [name, kaputt] : kaputte) {
+        SCOPED_TRACE("section " + std::to_string(i) + " spliced, then " + name + (aus_datei ? ", files" : ""));
+        EXPECT_EQ(laden(kaputt, datei, "kaputt.wqs", aus_datei), 0);
+        EXPECT_EQ(andere_sektionen(vorher), "");
+      }
+      ASSERT_EQ(Disk_Spielstand_Laden(datei.c_str()), 1);
     }
-    ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
   }
+}
+
+// A refused load puts back what the game held, whatever was loaded before it:
+// the splices of two saves of one game some days apart.
+TEST_F(Spielstand, ARefusedLoadAfterAnAcceptedSpliceLeavesEverySectionAsItWas) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("a.wqs").c_str(), 1), 1);
+  const std::vector<uint32_t> summen = pruefsummen();
+  for (int i = 0; i < 5; ++i) Kalender_Tag_Weiter();
+  ASSERT_TRUE(News_Printf(manager_team, "%s", "Aus einem späteren Spiel"_w));
+  const std::vector<Bytes> fremd = sektionen_plain();
+  int geladen = 0;
+  abgelehnt_nach_splice(pfad("a.wqs"), fremd, summen, &geladen);
+  EXPECT_GT(geladen, 0);
+}
+
+// The same with two games of this installation that played their first match
+// days apart, each from a seed of its own and saved by the season driver: the
+// match records, tables and squads of the other game spliced in.
+TEST_F(Spielstand, ARefusedLoadAfterASpliceOfTwoPlayedGamesLeavesEverySectionAsItWas) {
+  for (const char* seed : {"5", "11"}) {
+    const std::string befehl = "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+                               "\" --saisons 1 --seed " +
+                               std::string(seed) + " --registry \"" + ordner +
+                               "/registry.txt\" --speichern 28.8.1999 \"" + pfad(std::string("gespielt_") + seed) +
+                               "\" > \"" + ordner + "/saison_" + seed + ".txt\" 2>&1";
+    ASSERT_EQ(testhilfe::ausfuehren(befehl), 0) << testhilfe::datei_lesen(ordner + "/saison_" + seed + ".txt");
+  }
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("gespielt_11").c_str()), 1);
+  const std::vector<Bytes> fremd = sektionen_plain();
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("gespielt_5").c_str()), 1);
+  // The same game saved anew: the checksums' places in its file.
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gespielt.wqs").c_str(), 1), 1);
+  const std::vector<uint32_t> summen = pruefsummen();
+  int geladen = 0;
+  abgelehnt_nach_splice(pfad("gespielt.wqs"), fremd, summen, &geladen);
   EXPECT_GT(geladen, 0);
 }
 
