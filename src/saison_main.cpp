@@ -32,7 +32,6 @@ constexpr double kMiB = 1024.0 * 1024.0;
 int saisons = 1;
 int gespielt = 0;
 bool balken = false;
-bool schleife_erreicht = false;
 std::vector<Saison_Speicherpunkt> speicherpunkte;
 double sekunden_gesamt = 0.0;
 bool statistik = false;
@@ -129,7 +128,6 @@ void gespeichert(const Saison_Speicherpunkt& p) {
 
 // The game loop of this program: the seasons.
 void saisons_spielen() {
-  schleife_erreicht = true;
   if (statistik) {
     staerken_beim_start = Saison_Statistik_Staerken();
     Saison_Welt_Beginnen();
@@ -222,8 +220,7 @@ int main(int argc, char** argv) {
     ausgeben(Saison_Statistik_Text(ergebnisse));
     std::printf("\n");
   }
-  if (!laden.empty() && !schleife_erreicht)
-    std::printf("Der Spielstand %s konnte nicht geladen werden.\n", laden.c_str());
+  // A save the game refused was said on standard error, with its reason.
   bool alle_gespeichert = true;
   for (const Saison_Speicherpunkt& p : speicherpunkte) {
     if (p.ergebnis != -1) {

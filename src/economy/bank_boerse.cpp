@@ -33,7 +33,7 @@ bool gueltig(int boerse, int slot) { return boerse >= 0 && boerse < BANK_BOERSEN
 float zehntel(int32_t n) { return static_cast<float>(n) / 10.0f; }
 
 // Up or down by the same coin: a draw above half of 1..20 goes up.
-int32_t vorzeichen(int32_t n) { return Zufall_Von_Bis(1, 20) > 10 ? n : -n; }
+int32_t vorzeichen(int32_t n) { return Zufall(1, 20) > 10 ? n : -n; }
 
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
@@ -54,38 +54,37 @@ void verein_notieren(Boerse& b, int slot, int32_t team) {
   b.kurs[slot] = b.ziel[slot] = std::max(Bank_Aktienkurs_Team(team), BANK_KURS_MIN);
 }
 
-// Every draw of the daily move comes from the library's generator, whose
-// state a save game does not hold: a draw of the game's own generator that
-// depends on one of those would make a loaded game's matches go another way
-// than the unbroken game's.
+// Every draw of the daily move comes from the game's own generator, whose
+// state the save game holds: a loaded game moves its prices, and draws after
+// them, as the unbroken game does.
 void kurs_bewegen(Boerse& b, int nr, int s) {
   float& kurs = b.kurs[s];
   float& ziel = b.ziel[s];
   if (ziel == 0.0f) ziel = 100.0f;
   if (b.tage[s] <= 0) {
-    b.tage[s] = Zufall_Von_Bis(2, 10);
-    b.trend[s] = zehntel(Zufall_Von_Bis(0, 20) - 10);
+    b.tage[s] = Zufall(2, 10);
+    b.trend[s] = zehntel(Zufall(0, 20) - 10);
   }
   --b.tage[s];
   float d = b.trend[s];
-  if (Zufall_Von_Bis(0, 1) != 0) d += zehntel(Zufall_Von_Bis(0, 2) - 1);
+  if (Zufall(0, 1) != 0) d += zehntel(Zufall(0, 2) - 1);
   // The pull toward the target, and some noise either way.
-  if (ziel > kurs || Zufall_Von_Bis(0, 2) == 0) d += zehntel(Zufall_Von_Bis(0, 3));
-  if (ziel < kurs || Zufall_Von_Bis(0, 2) == 0) d -= zehntel(Zufall_Von_Bis(0, 3));
+  if (ziel > kurs || Zufall(0, 2) == 0) d += zehntel(Zufall(0, 3));
+  if (ziel < kurs || Zufall(0, 2) == 0) d -= zehntel(Zufall(0, 3));
   if (nr < BANK_BOERSE_LIGA && s > 0) {
     // Rare big jumps, and now and then the market's view of a firm changes.
-    if (Zufall_Von_Bis(0, 800 - 25 * s) == 0) {
-      d += static_cast<float>(vorzeichen(Zufall_Von_Bis(0, 2 * s)));
-      if (Zufall_Von_Bis(0, 1) != 0) ziel = kurs * static_cast<float>(100 + vorzeichen(Zufall_Von_Bis(0, 5))) / 100.0f;
+    if (Zufall(0, 800 - 25 * s) == 0) {
+      d += static_cast<float>(vorzeichen(Zufall(0, 2 * s)));
+      if (Zufall(0, 1) != 0) ziel = kurs * static_cast<float>(100 + vorzeichen(Zufall(0, 5))) / 100.0f;
     }
-    if (Zufall_Von_Bis(0, 44 - s) == 0) {
-      d += static_cast<float>(vorzeichen(Zufall_Von_Bis(0, s)));
-      if (Zufall_Von_Bis(0, 2) == 0) ziel = kurs * static_cast<float>(100 + vorzeichen(Zufall_Von_Bis(0, 5))) / 100.0f;
+    if (Zufall(0, 44 - s) == 0) {
+      d += static_cast<float>(vorzeichen(Zufall(0, s)));
+      if (Zufall(0, 2) == 0) ziel = kurs * static_cast<float>(100 + vorzeichen(Zufall(0, 5))) / 100.0f;
     }
   }
   const float alt = kurs;
   kurs = kurs * (d + 100.0f) / 100.0f;
-  if (s > 0 && kurs > BANK_KURS_MAX) kurs = BANK_KURS_MAX - static_cast<float>(Zufall_Von_Bis(0, 2000));
+  if (s > 0 && kurs > BANK_KURS_MAX) kurs = BANK_KURS_MAX - static_cast<float>(Zufall(0, 2000));
   if (kurs < BANK_KURS_MIN) {
     kurs = BANK_KURS_MIN;
   } else if (std::fabs(d) > 10.0f) {
@@ -108,8 +107,8 @@ void kurs_bewegen(Boerse& b, int nr, int s) {
   }
   // Targets grow by 1 to 5 % a year, as the exchange's trend has it.
   ziel += ziel * (b.boersen_trend / 10000.0f + 0.03f) / 365.0f;
-  if (s > 0 && ziel > BANK_KURS_MAX) ziel = BANK_KURS_MAX - static_cast<float>(Zufall_Von_Bis(0, 2000));
-  if (ziel < BANK_KURS_MIN) ziel = BANK_KURS_MIN + static_cast<float>(Zufall_Von_Bis(0, 3));
+  if (s > 0 && ziel > BANK_KURS_MAX) ziel = BANK_KURS_MAX - static_cast<float>(Zufall(0, 2000));
+  if (ziel < BANK_KURS_MIN) ziel = BANK_KURS_MIN + static_cast<float>(Zufall(0, 3));
   std::memmove(&b.historie[s][0], &b.historie[s][1], sizeof(float) * (BANK_KURS_HISTORIE - 1));
   b.historie[s][BANK_KURS_HISTORIE - 1] = kurs;
   if (s > 0) b.index_punkte = static_cast<int32_t>(static_cast<float>(b.index_punkte) + kurs);
@@ -321,10 +320,10 @@ void Bank_Aktien_Nach_Ergebnis(int32_t team, int art) {
     if (Zufall(0, 1) != 0) continue;
     if (art == 1) {
       b.kurs[s] = (zehntel(Zufall(0, 20)) + 101.0f) * b.kurs[s] / 100.0f;
-      b.trend[s] = zehntel(Zufall_Von_Bis(0, 10) - 3);
+      b.trend[s] = zehntel(Zufall(0, 10) - 3);
     } else if (art == 2) {
       b.kurs[s] = (99.0f - zehntel(Zufall(0, 20))) * b.kurs[s] / 100.0f;
-      b.trend[s] = zehntel(Zufall_Von_Bis(0, 10) - 7);
+      b.trend[s] = zehntel(Zufall(0, 10) - 7);
     }
   }
 }

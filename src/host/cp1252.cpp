@@ -52,12 +52,12 @@ std::string utf8_to_cp1252(std::string_view text) {
   return out;
 }
 
-std::string steuerzeichen_sichtbar(std::string_view text) {
+std::string steuerzeichen_sichtbar(std::string_view text, bool einzeilig) {
   std::string aus;
   aus.reserve(text.size());
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    if ((b < 32 && c != '\n' && c != '\t') || b == 127) {
+    if ((b < 32 && (einzeilig || (c != '\n' && c != '\t'))) || b == 127) {
       static constexpr char kZiffern[] = "0123456789abcdef";
       aus += "\\x";
       aus += kZiffern[b >> 4];

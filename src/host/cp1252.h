@@ -79,8 +79,10 @@ constexpr const char* operator""_w() {
 // Runtime conversions at the edges of the program (log file, system dialogs, clipboard).
 // The text with every control character but line feed and tab written as
 // "\xNN": names and texts that came from files anyone can hand the game must
-// not steer a terminal (its title, its colours) when printed or logged.
-std::string steuerzeichen_sichtbar(std::string_view text);
+// not steer a terminal (its title, its colours) when printed or logged. A
+// name printed in a row (`einzeilig`) shows line feed and tab so too: they
+// would split the row or shift its columns.
+std::string steuerzeichen_sichtbar(std::string_view text, bool einzeilig = false);
 
 std::string cp1252_to_utf8(std::string_view text);
 std::string utf8_to_cp1252(std::string_view text);

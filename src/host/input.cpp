@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,11 @@ namespace {
 
 std::mutex script_mutex;
 std::deque<Input> script;
+// Headless, a screen at rest waits on this for the script's next item.
+std::condition_variable script_grown;
+// How long it rests at most before it looks for an end from outside again:
+// a signal cannot wake it (its handler may take no lock).
+constexpr uint32_t kRuheMs = 100;
 
 // Read by the timer thread (the pointer follows the mouse), written by the program thread.
 std::atomic<int> pointer_x{0}, pointer_y{0};
@@ -187,6 +193,7 @@ void input_push(Input item) {
     std::lock_guard<std::mutex> lock(script_mutex);
     script.push_back(std::move(item));
   }
+  script_grown.notify_all();
   input_wake();
 }
 
@@ -263,13 +270,13 @@ void input_wait(uint32_t ms) {
   if (ms == 0 || end_cause() != End_Cause::none) return;
   if (clock_is_virtual()) {
     // Headless, input comes only from the script. With nothing left in it a
-    // screen at rest waits for what only a signal can bring: it must not
-    // spin a core meanwhile. The virtual clock does not move here, so what
-    // the program does stays the same; only real time passes.
-    for (uint32_t i = 0; i < std::min<uint32_t>(ms, 10) && input_pending() == 0; ++i) {
-      if (end_cause() != End_Cause::none) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // screen at rest waits for what only the script or a signal can bring:
+    // it must not spin a core meanwhile, nor wake a thousand times a second.
+    // The virtual clock does not move here, so what the program does stays
+    // the same however long the rest; only real time passes.
+    std::unique_lock<std::mutex> lock(script_mutex);
+    script_grown.wait_for(lock, std::chrono::milliseconds(std::min(ms, kRuheMs)),
+                          [] { return !script.empty() || end_cause() != End_Cause::none; });
     return;
   }
   // What was drawn is shown before the wait; a drawing of the timer thread

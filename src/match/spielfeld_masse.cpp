@@ -253,13 +253,19 @@ void Spielszene_Rand_Scrollen(int32_t x, int32_t y, int32_t breite, int32_t hoeh
   scroll_begrenzen(*s);
 }
 
+namespace {
+// The scene's draws: its seed and how many it has drawn, per thread.
+thread_local uint32_t szene_start = 0;
+thread_local uint32_t szene_gezogen = 0;
+}  // namespace
+
 uint32_t Spielszene_Zufall_Start(const Spielfeld* s) {
-  const uint32_t seed = s ? static_cast<uint32_t>(s->szene_seed) : 0u;
-  std::srand(seed);
-  return seed;
+  szene_start = s ? static_cast<uint32_t>(s->szene_seed) : 0u;
+  szene_gezogen = 0;
+  return szene_start;
 }
 
-int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b) { return Zufall_Von_Bis(a, b); }
+int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b) { return Zufall_Aus(szene_start, szene_gezogen++, 0, a, b); }
 
 bool Spielansicht_Spieler_Im_Block(int32_t eigene_seite, int32_t i) {
   return eigene_seite >= 0 && i >= 16 * eigene_seite && i < 16 * (eigene_seite + 1);

@@ -78,14 +78,14 @@ void Spielszene_Kamera_Setzen(Spielfeld* s, int32_t x, int32_t y, int32_t z);
 void Spielszene_Rand_Scrollen(int32_t x, int32_t y, int32_t breite, int32_t hoehe, Spielfeld* s,
                               const Spielfeld_Werte* werte, bool ueberspringen);
 
-// Seeds the C library generator with the match's scene seed and returns
-// that seed. The crowd (stadion_szene.cpp) does not use these two: it draws
-// from the same seed word with a generator of its own per stand and frame,
-// so that drawing a view never takes numbers from a generator the match or
-// the season draws from, and a watched match ends as an unwatched one.
-// Kept for a caller that wants the scene's seed in the library generator.
+// Starts the calling thread's scene draws at the match's scene seed and
+// returns that seed. The crowd (stadion_szene.cpp) does not use these two: it
+// draws from the same seed word with a generator of its own per stand and
+// frame, so that drawing a view never takes numbers from a generator the
+// match or the season draws from, and a watched match ends as an unwatched one.
 uint32_t Spielszene_Zufall_Start(const Spielfeld* s);
-// A number from a to b inclusive, from the game's generator (Zufall_Von_Bis).
+// A number from a to b inclusive (a when the range is empty), the next of the
+// scene's draws; it takes nothing from the game's sequence.
 int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b);
 
 // Questions the view asks to choose its markers. Team t is the player places

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
@@ -79,16 +80,25 @@ void stimmung(Spielfeld& s, int seite, int32_t um) {
 // The crowd of a shown match calms down toward its resting mood, and a clear
 // lead now and then lifts one end of the stadium and sours the other.
 void stimmung_treiben(Spielfeld& s) {
-  // The C library's generator is the program's one.
+  // Only a shown match moves its crowd: its draws take nothing from the
+  // match's stream, so it ends as an unseen one. They follow from the scene's
+  // seed and the match clock, which the save holds, and touch nothing shared.
+  uint32_t zeitpunkt = 0;
+  std::memcpy(&zeitpunkt, &s.minuten_zaehler, sizeof zeitpunkt);
+  const auto uhr = static_cast<uint32_t>(s.halbzeit << 24 ^ s.minute << 8 ^ s.sekunde);
+  const auto wurf = [&](uint32_t nr, int32_t hi) {
+    return Zufall_Aus(static_cast<uint32_t>(s.szene_seed), uhr, zeitpunkt ^ nr << 30, 0, hi);
+  };
+  // The stadium's sounds are shared with the other matches of the round.
   Spielfeld_Der_Reihe_Nach();
-  if (Zufall_Von_Bis(0, 4) < 2) {
+  if (wurf(0, 4) < 2) {
     for (int seite = 0; seite < 2; ++seite) {
       const int32_t m = s.publikum_stimmung[seite];
       if (m != kStimmungRuhe) stimmung(s, seite, m < kStimmungRuhe ? 1 : -1);
     }
   }
   const int32_t abstand = std::abs(s.tore[0] - s.tore[1]);
-  if (Zufall_Von_Bis(0, 199 - 150 * (abstand > 2 ? 1 : 0)) != 0 || abstand <= 1) return;
+  if (wurf(1, 199 - 150 * (abstand > 2 ? 1 : 0)) != 0 || abstand <= 1) return;
   // A clear lead gets the stands singing; the chant fades away after a while.
   if (s.sound) Stadion_Sound_Zufall(1, 1, 320, 4, -1);
   const int vorn = s.tore[0] > s.tore[1] ? 0 : 1;

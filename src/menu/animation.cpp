@@ -324,10 +324,14 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   }
   // The manager's second option byte holds his choice of event animations.
   if ((Menue_Manager_Option_Lesen(team, 2) & e.maske) == 0 || e.nummer == -1) return 0;
+  // A program that is ending shows nothing more: each scene would hold the
+  // end up by its loading and its closing pause.
+  if (Beenden_Flag) return 0;
   if (niemand_schaut()) {
     Debug_Printf("Animation_Abspielen: Szene %d: %s\n", szene, text);
     return 1;
   }
+  Debug_Printf("Animation_Abspielen: Szene %d gezeigt\n", szene);
   if (!szene_laden(e)) return 0;
   sound_starten(e);
 
@@ -390,7 +394,8 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   }
 
   e.aktuell = 0;
-  Win95_Warten(kEndeWarten);
+  // The closing pause lets the last picture stand; an end does not wait for it.
+  if (!Beenden_Flag) Win95_Warten(kEndeWarten);
   if (knoepfe) Hotspot_Grafik_Freigeben(liste, ANIMATION_GRUPPE);
   Screen_Ziel_Setzen(1);
   if (gesichert) Bitmap_Blit(gesichert, 0, 0, gesichert->breite, gesichert->hoehe, Grafik_Ziel, 0, 0);

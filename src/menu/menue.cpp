@@ -685,7 +685,9 @@ void Menue_Icon_Packen(const Menue_Icon& i, uint8_t* b) {
   put16(b + 24, i.clip_x2);
   put16(b + 26, i.clip_y2);
   b[36] = static_cast<uint8_t>(i.drop_gruppe);
-  b[37] = i.refresh;
+  // A redraw still asked for belongs to the screen, not to the game: a load
+  // takes none, so a save holds none.
+  b[37] = 0;
   put16(b + 38, static_cast<int16_t>(i.status));
   put16(b + 44, i.hilfe_nr);
   put16(b + 46, i.frei_2);

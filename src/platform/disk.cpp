@@ -889,31 +889,6 @@ void Disk_Speicher_Leeren(Disk_Datei* datei) {
   datei->speicher = std::move(raum);
 }
 
-Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad) {
-  Disk_Datei* f = Disk_Datei_Oeffnen_Lesen(pfad);
-  if (!f) return nullptr;
-  const uint32_t laenge = Disk_Datei_Groesse(f);
-  auto* d = new (std::nothrow) Disk_Datei;
-  bool ok = d != nullptr && !f->fehler;
-  if (ok) {
-    d->speicher = std::move(vorrat_datei);
-    d->aus_vorrat = true;
-    try {
-      d->speicher.resize(laenge);
-    } catch (const std::bad_alloc&) {
-      ok = false;
-    }
-  }
-  // A file that shrank while it was read is taken as far as it came.
-  if (ok) d->speicher.resize(heraus(f, d->speicher.data(), laenge));
-  Disk_Datei_Schliessen(f);
-  if (!ok) {
-    delete d;
-    return nullptr;
-  }
-  return d;
-}
-
 const uint8_t* Disk_Speicher_Inhalt(const Disk_Datei* datei, uint32_t* laenge) {
   if (laenge) *laenge = datei && !datei->datei ? static_cast<uint32_t>(datei->speicher.size()) : 0;
   return datei && !datei->datei ? datei->speicher.data() : nullptr;

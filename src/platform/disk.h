@@ -83,10 +83,6 @@ Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge);
 // Empties a memory file for writing afresh, as Disk_Speicher_Oeffnen gives one;
 // the room it had stays, so a file written again and again is not grown anew.
 void Disk_Speicher_Leeren(Disk_Datei* datei);
-// The whole file read into memory at once, to be read from there; null when it
-// cannot be opened or held. A damaged save game is then found before anything
-// of it is used, and no disk error can strike halfway.
-Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad);
 // The bytes of a memory file (null and 0 for a file on disk).
 const uint8_t* Disk_Speicher_Inhalt(const Disk_Datei* datei, uint32_t* laenge);
 // A failed transfer of this file goes to the log only (a silent autosave).

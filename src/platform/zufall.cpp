@@ -1,6 +1,5 @@
 #include "platform/zufall.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/disk.h"
@@ -15,9 +14,10 @@ thread_local int32_t seed = 0;
 uint8_t initialisiert = 0;
 int32_t haupt_seed = 0;
 int32_t seiten_seed = 0;
-// A run that must repeat has put the start of both generators down: the C
-// library's is seeded once then, and the warm-up draws follow from it.
+// A run that must repeat has put its start down: the warm-up counts of later
+// inits follow from it, not from the clock.
 bool fester_start = false;
+uint32_t init_wuerfel = 0;
 
 // The step: an odd constant, so the state runs through all 2^32 words.
 constexpr uint32_t kSchritt = 0x9E3779B9u;
@@ -80,18 +80,22 @@ int32_t Zufall_Bereich(int32_t lo, int32_t hi) {
   return ergebnis - versatz;
 }
 
-int32_t Zufall_Von_Bis(int32_t lo, int32_t hi) {
-  const int64_t spanne = int64_t{hi} - lo + 1;
-  if (spanne <= 0) return lo;
-  return static_cast<int32_t>(lo + std::rand() % spanne);
+int32_t Zufall_Aus(uint32_t a, uint32_t b, uint32_t c, int32_t lo, int32_t hi) {
+  if (hi < lo) return lo;
+  // Each word passes the mix before the next joins, so that no two triples
+  // that differ in one word alone fall together.
+  const uint32_t wort = mischen((mischen(mischen(a + kSchritt) ^ b) + kSchritt) ^ c);
+  const uint64_t spanne = uint64_t{static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)} + 1u;
+  return static_cast<int32_t>(static_cast<uint32_t>(lo) + static_cast<uint32_t>((spanne * wort) >> 32));
 }
 
 void Zufall_Init() {
   initialisiert = 1;
-  // Only the number of warm-up draws comes from the clock; the generator itself
-  // continues from its seed.
-  if (!fester_start) std::srand(static_cast<unsigned>(std::time(nullptr)));
-  const int r = std::rand() & 0x7FFF;
+  // Only the number of warm-up draws comes from the clock (or from the start
+  // put down); the generator itself continues from its seed.
+  if (!fester_start) init_wuerfel = static_cast<uint32_t>(std::time(nullptr));
+  init_wuerfel += kSchritt;
+  const auto r = static_cast<int>(mischen(init_wuerfel) & 0x7FFF);
   const int anzahl = 100 + (r * 200) / 32768;
   for (int i = 0; i < anzahl; ++i) Zufall(0, 3);
   haupt_seed = seed;
@@ -103,7 +107,7 @@ void Zufall_Start_Festlegen(int32_t start) {
   initialisiert = 1;
   seed = in_bereich(start);
   haupt_seed = seed;
-  std::srand(static_cast<unsigned>(start));
+  init_wuerfel = static_cast<uint32_t>(start);
 }
 
 bool Zufall_Start_Ist_Fest() { return fester_start; }

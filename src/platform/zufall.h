@@ -23,18 +23,19 @@ int32_t Zufall_Zahl(int32_t lo, int32_t hi);
 int32_t Zufall_Kopie(int32_t lo, int32_t hi);
 // A number in lo..hi for any range, also negative ones and wide spans.
 int32_t Zufall_Bereich(int32_t lo, int32_t hi);
-// lo + rand() mod (hi - lo + 1) from the C library's generator, never the
-// game's own: for the few draws that need not repeat and must leave the game's
-// sequence alone (the crowd's mood, the daily share prices). lo when the range
-// is empty.
-int32_t Zufall_Von_Bis(int32_t lo, int32_t hi);
+// A number in lo..hi that takes nothing from any sequence: fixed by the three
+// words alone (a seed the caller keeps and where it stands, say a match's seed
+// and its clock), so it is the same on every thread, in any order, and after a
+// save and load that brings those words back. For draws that must leave the
+// game's sequence alone. lo when the range is empty.
+int32_t Zufall_Aus(uint32_t a, uint32_t b, uint32_t c, int32_t lo, int32_t hi);
 
 void Zufall_Init();
 void Zufall_Init_Stub(int unbenutzt);
 // For a run that must repeat (a season run with a seed): the generator starts
-// at `start` (brought into range), the C library's generator is seeded with
-// it, and every later Zufall_Init takes its warm-up draws from that instead of
-// the clock. A negative start gives the clock back to later inits.
+// at `start` (brought into range), and every later Zufall_Init takes its
+// warm-up count from it instead of the clock. A negative start gives the clock
+// back to later inits.
 void Zufall_Start_Festlegen(int32_t start);
 bool Zufall_Start_Ist_Fest();  // a start is put down
 void Zufall_Seitenseed_Neu();

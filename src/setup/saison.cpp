@@ -48,7 +48,7 @@ int32_t naechster_monat(int32_t tag) {
 std::string teamname(int32_t team) {
   const Team_Daten* t = team >= 0 && team < Team_Anzahl() ? Team_Satz(team) : nullptr;
   // A name from a save game is printed on a terminal: as letters only.
-  return t ? veltra::steuerzeichen_sichtbar(std::string_view(t->name, strnlen(t->name, sizeof t->name)))
+  return t ? veltra::steuerzeichen_sichtbar(std::string_view(t->name, strnlen(t->name, sizeof t->name)), true)
            : std::string("?");
 }
 
@@ -242,7 +242,7 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
   // squad figures: room for all of them.
   char zeile[320];
   for (const Saison_Liga& liga : bilanz.ligen) {
-    text += veltra::steuerzeichen_sichtbar(liga.name) + "\n";
+    text += veltra::steuerzeichen_sichtbar(liga.name, true) + "\n";
     text += "  Pl. Verein                    Sp.   Tore   Diff. Pkt.\n";
     int platz = 0;
     for (const Saison_Zeile& z : liga.zeilen) {
@@ -253,7 +253,7 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
     text += "\n";
   }
   for (const Saison_Pokal& p : bilanz.pokale)
-    text += veltra::steuerzeichen_sichtbar(p.name) + ": " +
+    text += veltra::steuerzeichen_sichtbar(p.name, true) + ": " +
             (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
   const Saison_Kader& k = bilanz.kader;
   std::snprintf(

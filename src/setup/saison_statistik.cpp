@@ -191,7 +191,7 @@ std::string Saison_Statistik_Text(const Saison_Statistik& st) {
   for (const Saison_Statistik_Liga& l : st.ligen) {
     if (l.vereine < 2) continue;
     std::snprintf(zeile, sizeof zeile, "  %d/%02d %-28s %3d Vereine  %+.2f\n", l.jahr, (l.jahr + 1) % 100,
-                  veltra::steuerzeichen_sichtbar(l.name).c_str(), l.vereine, l.korrelation);
+                  veltra::steuerzeichen_sichtbar(l.name, true).c_str(), l.vereine, l.korrelation);
     text += zeile;
     summe += l.korrelation;
     ++gezaehlt;
@@ -383,7 +383,8 @@ std::string Saison_Welt_Text(const Saison_Welt& w, const Saison_Welt& erste) {
     const Team_Daten* t = Team_Satz(w.topverein);
     // Names come from a save anyone can hand the driver: printed, they must
     // not steer the terminal.
-    const std::string name = t ? veltra::steuerzeichen_sichtbar(std::string(t->name, strnlen(t->name, sizeof t->name)))
+    const std::string name = t ? veltra::steuerzeichen_sichtbar(std::string(t->name, strnlen(t->name, sizeof t->name)),
+                                                                true)
                                : "?";
     std::snprintf(zeile, sizeof zeile,
                   "  Spitzenverein %s: Einnahmen %s, Spielergehälter %s, Überziehungszinsen %s\n"_w, name.c_str(),
@@ -398,7 +399,8 @@ std::string Saison_Welt_Text(const Saison_Welt& w, const Saison_Welt& erste) {
       static_cast<long long>(w.mit_abloese), geld(w.abloese_summe * 1000).c_str(),
       geld(w.marktwert_summe * 1000).c_str(), static_cast<long long>(w.vom_markt),
       static_cast<long long>(w.vertragsende), w.zugaenge_max,
-      zt ? veltra::steuerzeichen_sichtbar(std::string(zt->name, strnlen(zt->name, sizeof zt->name))).c_str() : "-");
+      zt ? veltra::steuerzeichen_sichtbar(std::string(zt->name, strnlen(zt->name, sizeof zt->name)), true).c_str()
+         : "-");
   text += zeile;
   for (std::size_t i = 0; i < w.stufen.size(); ++i) {
     const Saison_Welt_Stufe& st = w.stufen[i];

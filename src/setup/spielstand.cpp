@@ -86,6 +86,17 @@ const char* ursache_text(int ursache, const char* pfad) {
     case ENOTDIR: return Temp_Sprintf("Den Ordner von '%s' gibt es nicht.", pfad_text(pfad));
     case EISDIR: return Temp_Sprintf("'%s' ist ein Ordner.", pfad_text(pfad));
     case ENAMETOOLONG: return "Der Name ist zu lang."_w;
+    case EINVAL: {
+      // Only a file is replaced by a save: a pipe, a device or a socket of
+      // that name stays.
+      std::error_code fehler;
+      const auto art = std::filesystem::symlink_status(host::native_path(pfad), fehler).type();
+      if (!fehler && art != std::filesystem::file_type::regular && art != std::filesystem::file_type::not_found &&
+          art != std::filesystem::file_type::symlink)
+        return Temp_Sprintf("'%s' ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)."_w,
+                            pfad_text(pfad));
+      return Temp_Sprintf("Fehler %d des Systems.", ursache);
+    }
     case 0: return "";
     default: return Temp_Sprintf("Fehler %d des Systems.", ursache);
   }
@@ -244,8 +255,8 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
 
 namespace {
 
-// The load proper, from the header on, of a save game read whole into `datei`
-// (closed here); `pfad` names it in what is said.
+// The load proper, from the header on, of a save game open in `datei` (closed
+// here); `pfad` names it in what is said.
 int laden(Disk_Datei* datei, const char* pfad) {
   // A file cut short is said below as a refused load, once: the transfer
   // error's own box goes to the log only.
@@ -294,7 +305,11 @@ int laden(Disk_Datei* datei, const char* pfad) {
 
 int Disk_Spielstand_Laden(const char* pfad) {
   if (pfad == nullptr || pfad[0] == '\0' || !vorpruefen(pfad)) return 0;
-  Disk_Datei* datei = Disk_Datei_Ganz_Oeffnen(pfad);
+  // Read as far as its sections go, block by block: a file larger than they
+  // and their trailer is refused for the bytes beyond them, which are never
+  // read, and a damaged one where its damage begins. Whatever a refusal
+  // leaves half-read, the game is put back.
+  Disk_Datei* datei = Disk_Datei_Oeffnen_Lesen(pfad);
   if (datei == nullptr) {
     sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
     return 0;
@@ -428,7 +443,8 @@ const char* Disk_Spielstand_Info_Lesen(const char* pfad) {
   std::error_code fehler;
   if (pfad == nullptr || !std::filesystem::is_regular_file(host::native_path(pfad), fehler)) return nullptr;
   if (std::filesystem::file_size(host::native_path(pfad), fehler) > DISK_SPIELSTAND_MAX || fehler) return nullptr;
-  Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
+  // Only the head and the first section's mission text are read.
+  Disk_Datei* datei = Disk_Datei_Oeffnen_Lesen(pfad);
   if (datei == nullptr) return nullptr;
   char version[6] = "";
   const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);

@@ -160,8 +160,10 @@ int fehlgeschlagen() {
 // said once, and the log goes to the user's state folder instead (where the
 // toolkit then keeps its first-start mark too). A run without a window (the
 // season driver) plays no game of the player's: its log stays in the folder
-// it was started in, or in the user's state folder where that is read-only,
-// and leaves the installation as it was.
+// it was started in, or in the user's state folder where that is read-only.
+// In the installation it writes only what any start of the game makes there
+// once: the user's manager pictures converted (manager_bilder/*.rpb) and the
+// first-start mark (started.txt).
 void log_ablegen() {
   if (host::windowless()) {
     const std::string ort = host::program_start_folder();

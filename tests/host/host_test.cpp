@@ -37,6 +37,12 @@ TEST(Cp1252, ControlCharactersAreShownEscaped) {
   };
   // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(veltra::steuerzeichen_sichtbar(f.ein), f.aus) << f.aus;
+  // A name printed in a row keeps it one row with its columns.
+  EXPECT_EQ(veltra::steuerzeichen_sichtbar("FC\nNord\tS\xfc"
+                                           "d\r",
+                                           true),
+            "FC\\x0aNord\\x09S\xfc"
+            "d\\x0d");
 }
 
 TEST(Files, GamePathsUseBackslashesAndIgnoreCase) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "bildschirm.h"
 #include "graphics/screen.h"
+#include "host/ending.h"
 #include "platform/maus.h"
+#include "platform/timer.h"
 #include "support/png.h"
 
 namespace {
@@ -260,6 +263,35 @@ TEST_F(Zwischenszene, ThePressThatEndsASceneIsNotLeftForTheScreenBeneath) {
     EXPECT_FALSE(wartet && klick.runter) << "a press at " << klick.x << "," << klick.y;
     Maus_Klicks_Verwerfen();
   }
+}
+
+// A signal while a scene runs ends it at the next pass, without the closing
+// pause, and the scenes that come after it in the same step show nothing: the
+// program ends as soon as the day lets it.
+TEST_F(Zwischenszene, ASignalEndsTheSceneWithoutItsPauseAndShowsNoFurtherOne) {
+  const std::vector<uint16_t> vorher = skript::seite();
+  uint32_t signal_zeit = 0;
+  skript::warten(50);
+  skript::maus_bewegen(600, 20);
+  skript::warten(300);
+  skript::aufruf([&signal_zeit] {
+    signal_zeit = Win95_Get_Zeit();
+    host::end_from_outside(host::End_Cause::signal, SIGTERM);
+  });
+  nachlauf();
+  EXPECT_EQ(Animation_Abspielen(TEAM, 4, "Sie haben Ihre Aufgabe erf%sllt.", "\xfc"), 1);
+  const uint32_t ende = Win95_Get_Zeit();
+  ASSERT_NE(signal_zeit, 0u);
+  EXPECT_EQ(Beenden_Flag, 1);
+  EXPECT_LT(ende - signal_zeit, 1000u);
+  EXPECT_EQ(skript::seite(), vorher);
+  host::log_clear_captured();
+  EXPECT_EQ(Animation_Abspielen(TEAM, 1, "%s steigt ab", "FC Musterstadt"), 0);
+  EXPECT_EQ(Win95_Get_Zeit(), ende);
+  EXPECT_FALSE(geloggt("Animation_Abspielen: Szene 1"));
+  EXPECT_EQ(Animation_Tabelle[1].bilder, nullptr);
+  host::end_reset();
+  Beenden_Flag = 0;
 }
 
 TEST_F(Zwischenszene, PauseHoldsTheFrameAndRestartBeginsAgain) {

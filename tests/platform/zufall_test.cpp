@@ -151,16 +151,15 @@ TEST(Zufall, TheSideSeedRepeatsAComputationWithoutDisturbingTheMainSequence) {
 }
 
 // A fixed start makes everything after it repeat, the inits that would take
-// their warm-up from the clock and the C library's draws included; a negative
-// start gives the clock back.
-TEST(Zufall, AFixedStartRepeatsInitsAndTheLibraryDraws) {
+// their warm-up from the clock included; a negative start gives the clock back.
+TEST(Zufall, AFixedStartRepeatsInitsAndTheDrawsOutsideTheSequence) {
   const auto lauf = [] {
     Zufall_Start_Festlegen(777);
     std::vector<int32_t> v = ziehen(3);
     Zufall_Init();
     Zufall_Seitenseed_Neu();
     for (int32_t x : ziehen(3)) v.push_back(x);
-    v.push_back(Zufall_Von_Bis(0, 1 << 30));
+    v.push_back(Zufall_Aus(1, 2, 3, 0, 1 << 30));
     return v;
   };
   const std::vector<int32_t> erster = lauf();

@@ -64,14 +64,16 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
 }
 
 // A league's name comes from a save anyone can hand the driver: printed, its
-// control characters show as letters and steer no terminal.
+// control characters show as letters and steer no terminal, and a line feed
+// or tab in it splits no row.
 TEST(SaisonStatistik, ANameFromTheSaveSteersNoTerminal) {
   Saison_Statistik st;
-  st.ligen = {{1999, "Liga\x1b]0;fremd\x07\x1b[2J", 18, 0.5}};
+  st.ligen = {{1999, "Liga\x1b]0;fremd\x07\x1b[2J", 18, 0.5}, {1999, "Zweite\nLiga\tNord", 18, 0.25}};
   const std::string text = Saison_Statistik_Text(st);
   EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
   EXPECT_EQ(text.find('\x07'), std::string::npos) << text;
   EXPECT_NE(text.find("Liga\\x1b]0;fremd\\x07\\x1b[2J"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zweite\\x0aLiga\\x09Nord"), std::string::npos) << text;
 }
 
 }  // namespace

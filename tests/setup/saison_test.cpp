@@ -35,6 +35,7 @@
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
+#include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/zufall.h"
 #include "records/kalender.h"
@@ -180,6 +181,113 @@ std::vector<std::string> gedruckte_tabellen(const std::string& ausgabe) {
   return v;
 }
 
+// ---- a game saved, loaded and played on ----
+
+// The game's sections plain, as its writers hand them to a save.
+std::vector<std::string> sektionen() {
+  std::vector<std::string> teile;
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    Disk_Sektion_Schreiben(i, d);
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    teile.emplace_back(reinterpret_cast<const char*>(p), n);
+    Disk_Datei_Schliessen(d);
+  }
+  return teile;
+}
+
+// The sections in which two games differ, with the bytes they differ by;
+// empty when every section is equal. The menus' section (2) ends with the
+// 4 bytes of the time the manager's turn has taken, kept so that a loaded turn
+// goes on against its time limit where it stood; it is read off the real
+// clock, which the two games spend differently, so those bytes alone are set
+// equal.
+std::string unterschiede(std::vector<std::string> a, std::vector<std::string> b) {
+  for (auto* v : {&a, &b})
+    if (v->size() > 1 && (*v)[1].size() >= 4) (*v)[1].replace((*v)[1].size() - 4, 4, 4, '\0');
+  std::string text;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] == b[i]) continue;
+    std::size_t n = std::max(a[i].size(), b[i].size()) - std::min(a[i].size(), b[i].size());
+    for (std::size_t k = 0; k < std::min(a[i].size(), b[i].size()); ++k) n += a[i][k] != b[i][k];
+    text += " section " + std::to_string(i + 1) + " (" + std::to_string(n) + " bytes)";
+  }
+  return a.size() == b.size() ? text : text + " and a section more";
+}
+
+// The game played straight from a day A to a day B, saving at A; then the
+// save of A loaded twice, each time played on to B: the sections of the three
+// games at B.
+struct Weiter {
+  Saison_Speicherpunkt start;
+  Saison_Speicherpunkt bis;
+  std::vector<std::string> gerade;
+  std::vector<std::vector<std::string>> geladen;
+  int ladungen = 0;
+} weiter;
+
+std::vector<std::string> bis_zum_tag(std::vector<Saison_Speicherpunkt>* punkte) {
+  const int32_t bis = Kalender_Tag_Von_Datum(weiter.bis.tag, weiter.bis.monat, weiter.bis.jahr);
+  Saison_Haken h;
+  // As the driver plays: the manager's assistants run his club.
+  h.assistenten = true;
+  h.tag = [bis] {
+    if (Kalender_Get_Tag() >= bis) Beenden_Flag = 1;
+  };
+  Saison_Spielen(1, h, punkte);
+  Beenden_Flag = 0;
+  if (Kalender_Get_Tag() != bis) return {};
+  return sektionen();
+}
+
+void gerade_und_geladen_spielen() {
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->BASISLIGA)
+      Wettbewerb_Set_Regel(w->Id, 5, WERT_BITS_LOESCHEN);
+  std::vector<Saison_Speicherpunkt> punkte = {weiter.start};
+  weiter.gerade = bis_zum_tag(&punkte);
+  if (punkte[0].ergebnis != 1) return;
+  for (int i = 0; i < 2; ++i) {
+    if (Disk_Spielstand_Laden(weiter.start.datei.c_str()) != 1) return;
+    ++weiter.ladungen;
+    weiter.geladen.push_back(bis_zum_tag(nullptr));
+  }
+}
+
+// Every section of the game saved at B is the same whether the game was
+// played straight from A or saved at A, loaded and played on; and two games
+// loaded from that save are the same at B: nothing a day draws comes from a
+// state the save does not hold (the exchanges' daily prices included). The
+// demo with the cups in the engine, and the large league system.
+TEST(Saison, AGameSavedLoadedAndPlayedOnIsTheUnbrokenGameInEverySection) {
+  struct Fall {
+    const char* name;
+    bool gross;
+    Saison_Speicherpunkt start, bis;
+  };
+  const Fall faelle[] = {{"demo", false, {7, 8, 1999, ""}, {28, 8, 1999, ""}},
+                         {"large", true, {24, 7, 1999, ""}, {7, 8, 1999, ""}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ordner = testhilfe::temp_ordner(std::string("saison-weiter-") + f.name);
+    weiter = {};
+    weiter.start = f.start;
+    weiter.start.datei = ordner + "/start.wqs";
+    weiter.bis = f.bis;
+    Zufall_Start_Festlegen(99);
+    const testhilfe::Programmlauf lauf = spielen(std::string("saison-weiter-") + f.name, 1, f.gross,
+                                                 &gerade_und_geladen_spielen);
+    Zufall_Start_Festlegen(-1);
+    ASSERT_EQ(lauf.ergebnis, 0);
+    ASSERT_EQ(weiter.ladungen, 2);
+    ASSERT_EQ(weiter.gerade.size(), std::size_t{DISK_SEKTIONEN});
+    for (const auto& geladen : weiter.geladen) ASSERT_EQ(geladen.size(), std::size_t{DISK_SEKTIONEN});
+    EXPECT_EQ(unterschiede(weiter.gerade, weiter.geladen[0]), "") << "straight and loaded";
+    EXPECT_EQ(unterschiede(weiter.geladen[0], weiter.geladen[1]), "") << "loaded twice";
+  }
+}
+
 // The save points' dates are written as the game writes them.
 TEST(Saison, ASavePointIsADateAsTheGameWritesIt) {
   struct Fall {
@@ -227,7 +335,7 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   speicherpunkte = {{27, 11, 1999, herbst}, {19, 2, 2000, winter}};
   nicht_mitten.clear();
   tabellen.clear();
-  Zufall_Start_Festlegen(2024);
+  Zufall_Start_Festlegen(2025);
   const testhilfe::Programmlauf lauf = spielen("saison-speichern-lauf", 2, false, &mit_speicherpunkten_spielen);
   Zufall_Start_Festlegen(-1);
   ASSERT_EQ(lauf.ergebnis, 0);

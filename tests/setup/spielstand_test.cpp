@@ -535,19 +535,26 @@ TEST_F(Spielstand, AFailedSaveNamesItsCause) {
     const char* ursache;
   };
   fs::create_directory(pfad("ordner.wqs"));
+  ASSERT_EQ(::mkfifo(pfad("pipe.wqs").c_str(), 0600), 0);
   const Fall faelle[] = {
       {pfad("fehlt/spielstand.wqs"), "gibt es nicht"},
       {pfad("ordner.wqs"), "ist ein Ordner"},
+      {pfad("pipe.wqs"), "ist keine gewöhnliche Datei"_w},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ziel);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Disk_Spielstand_Speichern(f.ziel.c_str(), 1), 0);
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos);
-    EXPECT_NE(fehlerausgabe.find(f.ursache), std::string::npos) << fehlerausgabe;
+    // Said once, with its cause.
+    const std::size_t erste = fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!");
+    EXPECT_NE(erste, std::string::npos);
+    EXPECT_EQ(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!", erste + 1), std::string::npos)
+        << fehlerausgabe;
+    EXPECT_NE(fehlerausgabe.find(veltra::cp1252_to_utf8(f.ursache)), std::string::npos) << fehlerausgabe;
   }
   EXPECT_TRUE(fs::is_directory(pfad("ordner.wqs")));
+  EXPECT_TRUE(fs::is_fifo(pfad("pipe.wqs")));
 }
 
 // The calendar stands below the save game: its day step reaches the autosave
@@ -768,6 +775,135 @@ TEST_F(Spielstand, SplicedSavesThatDoNotHoldTogetherAreRefusedWithTheReferenceNa
   EXPECT_TRUE(geloggt("Sektion 7 (Spiele): ein Spiel von ")) << host::log_captured();
   EXPECT_TRUE(geloggt(" nennt die Vereine " + std::to_string(Team_Anzahl() + 5) + " und ")) << host::log_captured();
   EXPECT_EQ(abweichung(zustand(), vorher), -1);
+}
+
+// The sections in which the game now differs from `vorher`; empty when none.
+std::string andere_sektionen(const std::vector<Bytes>& vorher) {
+  const std::vector<Bytes> jetzt = sektionen_plain();
+  std::string text;
+  for (std::size_t i = 0; i < jetzt.size(); ++i)
+    if (jetzt[i] != vorher[i]) text += " " + std::to_string(i + 1);
+  return text;
+}
+
+// A save loaded from memory, or from a file beside `datei` as a player loads
+// one (read block by block).
+int laden(const Bytes& b, const std::string& datei, const char* name, bool aus_datei) {
+  if (!aus_datei) return Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), name);
+  const std::string pfad = std::filesystem::path(datei).parent_path().string() + "/" + name;
+  schreiben(pfad, b);
+  return Disk_Spielstand_Laden(pfad.c_str());
+}
+
+// After each splice of `fremd` into the game saved in `datei` that loads (no
+// trailer), a damaged copy of that save, cut or flipped in a section early or
+// late, is refused and every section stays as the splice left it; the files
+// loaded from memory and from disk. The splices that loaded are counted into
+// `geladen`.
+void abgelehnt_nach_splice(const std::string& datei, const std::vector<Bytes>& fremd,
+                           const std::vector<uint32_t>& summen, int* geladen) {
+  const Bytes gut = lesen(datei);
+  ASSERT_EQ(Disk_Spielstand_Laden(datei.c_str()), 1);
+  const std::vector<Bytes> eigen = sektionen_plain();
+  std::vector<std::pair<std::string, Bytes>> kaputte;
+  for (const int sektion : {3, 7, 14, 29}) {
+    const uint32_t anfang = sektion == 1 ? kKopf : summen[static_cast<std::size_t>(sektion - 2)] + 1;
+    const uint32_t mitte = (anfang + summen[static_cast<std::size_t>(sektion - 1)]) / 2;
+    Bytes gekippt = gut;
+    gekippt[mitte] ^= 0x01;
+    kaputte.emplace_back("flipped in section " + std::to_string(sektion), gekippt);
+    kaputte.emplace_back("cut in section " + std::to_string(sektion), Bytes(gut.begin(), gut.begin() + mitte));
+  }
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    if (fremd[static_cast<std::size_t>(i - 1)] == eigen[static_cast<std::size_t>(i - 1)]) continue;
+    const Bytes b = gespleisst(i, fremd[static_cast<std::size_t>(i - 1)], false);
+    for (const bool aus_datei : {false, true}) {
+      if (!laden(b, datei, "gespleisst.wqs", aus_datei)) continue;
+      ++*geladen;
+      const std::vector<Bytes> vorher = sektionen_plain();
+      for (const auto& [name, kaputt] : kaputte) {
+        SCOPED_TRACE("section " + std::to_string(i) + " spliced, then " + name + (aus_datei ? ", files" : ""));
+        EXPECT_EQ(laden(kaputt, datei, "kaputt.wqs", aus_datei), 0);
+        EXPECT_EQ(andere_sektionen(vorher), "");
+      }
+      ASSERT_EQ(Disk_Spielstand_Laden(datei.c_str()), 1);
+    }
+  }
+}
+
+// A refused load puts back what the game held, whatever was loaded before it:
+// the splices of two saves of one game some days apart.
+TEST_F(Spielstand, ARefusedLoadAfterAnAcceptedSpliceLeavesEverySectionAsItWas) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("a.wqs").c_str(), 1), 1);
+  const std::vector<uint32_t> summen = pruefsummen();
+  for (int i = 0; i < 5; ++i) Kalender_Tag_Weiter();
+  ASSERT_TRUE(News_Printf(manager_team, "%s", "Aus einem späteren Spiel"_w));
+  const std::vector<Bytes> fremd = sektionen_plain();
+  int geladen = 0;
+  abgelehnt_nach_splice(pfad("a.wqs"), fremd, summen, &geladen);
+  EXPECT_GT(geladen, 0);
+}
+
+// The same with two games of this installation that played their first match
+// days apart, each from a seed of its own and saved by the season driver: the
+// match records, tables and squads of the other game spliced in.
+TEST_F(Spielstand, ARefusedLoadAfterASpliceOfTwoPlayedGamesLeavesEverySectionAsItWas) {
+  for (const char* seed : {"5", "11"}) {
+    const std::string befehl = "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+                               "\" --saisons 1 --seed " +
+                               std::string(seed) + " --registry \"" + ordner +
+                               "/registry.txt\" --speichern 28.8.1999 \"" + pfad(std::string("gespielt_") + seed) +
+                               "\" > \"" + ordner + "/saison_" + seed + ".txt\" 2>&1";
+    ASSERT_EQ(testhilfe::ausfuehren(befehl), 0) << testhilfe::datei_lesen(ordner + "/saison_" + seed + ".txt");
+  }
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("gespielt_11").c_str()), 1);
+  const std::vector<Bytes> fremd = sektionen_plain();
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("gespielt_5").c_str()), 1);
+  // The same game saved anew: the checksums' places in its file.
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gespielt.wqs").c_str(), 1), 1);
+  const std::vector<uint32_t> summen = pruefsummen();
+  int geladen = 0;
+  abgelehnt_nach_splice(pfad("gespielt.wqs"), fremd, summen, &geladen);
+  EXPECT_GT(geladen, 0);
+}
+
+// What this process has read from files so far, in bytes.
+uint64_t gelesen() {
+  std::FILE* f = std::fopen("/proc/self/io", "r");
+  if (!f) return 0;
+  char zeile[128];
+  unsigned long long n = 0;
+  while (std::fgets(zeile, sizeof zeile, f))
+    if (std::sscanf(zeile, "rchar: %llu", &n) == 1) break;
+  std::fclose(f);
+  return n;
+}
+
+// A file of 127 MiB with a save's head (the head alone, or a whole save with
+// the rest after it, never written there by the game) is refused having read
+// no more than a save's bytes, by the load and by the mission text's reader,
+// and the game stays as it was.
+TEST_F(Spielstand, ALargeFileIsRefusedWithoutBeingReadWhole) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const std::uintmax_t groesse = fs::file_size(pfad("gut.wqs"));
+  constexpr std::uintmax_t kGross = std::uintmax_t{127} << 20;
+  fs::copy_file(pfad("gut.wqs"), pfad("angehaengt.wqs"));
+  fs::resize_file(pfad("angehaengt.wqs"), kGross);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  schreiben(pfad("kopf.wqs"), Bytes(gut.begin(), gut.begin() + kKopf));
+  fs::resize_file(pfad("kopf.wqs"), kGross);
+  spiel_aendern();
+  const Bytes vorher = zustand();
+  for (const char* name : {"angehaengt.wqs", "kopf.wqs"}) {
+    SCOPED_TRACE(name);
+    const uint64_t anfang = gelesen();
+    EXPECT_EQ(Disk_Spielstand_Laden(pfad(name).c_str()), 0);
+    EXPECT_LT(gelesen() - anfang, 3 * groesse + (1u << 20));
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+    const uint64_t info = gelesen();
+    Disk_Spielstand_Info_Lesen(pfad(name).c_str());
+    EXPECT_LT(gelesen() - info, groesse + (1u << 20));
+  }
 }
 
 // A bit flipped in the bytes outside the sections' checksums, the header and
