@@ -790,7 +790,7 @@ std::string andere_sektionen(const std::vector<Bytes>& vorher) {
 // one (read block by block).
 int laden(const Bytes& b, const std::string& datei, const char* name, bool aus_datei) {
   if (!aus_datei) return Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), name);
-  const std::string pfad = std::filesystem::path(datei).parent_path().string() + "/" + name;
+  const std::string pfad = fs::path(datei).parent_path().string() + "/" + name;
   schreiben(pfad, b);
   return Disk_Spielstand_Laden(pfad.c_str());
 }
@@ -840,7 +840,7 @@ TEST_F(Spielstand, ARefusedLoadAfterAnAcceptedSpliceLeavesEverySectionAsItWas) {
   ASSERT_TRUE(News_Printf(manager_team, "%s", "Aus einem späteren Spiel"_w));
   const std::vector<Bytes> fremd = sektionen_plain();
   int geladen = 0;
-  abgelehnt_nach_splice(pfad("a.wqs"), fremd, summen, &geladen);
+  ASSERT_NO_FATAL_FAILURE(abgelehnt_nach_splice(pfad("a.wqs"), fremd, summen, &geladen));
   EXPECT_GT(geladen, 0);
 }
 
@@ -863,7 +863,7 @@ TEST_F(Spielstand, ARefusedLoadAfterASpliceOfTwoPlayedGamesLeavesEverySectionAsI
   ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gespielt.wqs").c_str(), 1), 1);
   const std::vector<uint32_t> summen = pruefsummen();
   int geladen = 0;
-  abgelehnt_nach_splice(pfad("gespielt.wqs"), fremd, summen, &geladen);
+  ASSERT_NO_FATAL_FAILURE(abgelehnt_nach_splice(pfad("gespielt.wqs"), fremd, summen, &geladen));
   EXPECT_GT(geladen, 0);
 }
 
