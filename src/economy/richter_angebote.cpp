@@ -574,6 +574,18 @@ struct Suche {
     if (ziel == kUngelesen) ziel = Assi_Wert_Skalieren(b);
     return ziel;
   }
+  // Whether a computer buyer holds fewer than two keepers, read once per
+  // buyer: offers move no player during the search.
+  std::map<int32_t, bool> torwart_mangel;
+  bool torwart_fehlt(int b) {
+    auto it = torwart_mangel.find(b);
+    if (it != torwart_mangel.end()) return it->second;
+    int32_t kader[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(b, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    int torwarte = 0;
+    for (int i = 0; i < n; ++i) torwarte += lesen(SP_ART, kader[i]) == 0;
+    return torwart_mangel.emplace(b, torwarte < 2).first->second;
+  }
   void zugaenge_lesen() {
     zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);
     const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
@@ -698,8 +710,12 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   // 29 and a club's signings to 15 in a season. A player a club beyond its
   // credit line sells it still bids for: with every rich club's squad full,
   // nobody bought him, and the seller stayed in debt season after season.
-  if (!b_manager && kader >= s.kader_ziel(b) && (c == markt || !kandidat.notverkauf_von(c))) return false;
-  if (!b_manager && kader >= TEAM_KADER_BEDARF && s.zugaenge_von(b) >= kZugaengeJeSaison) return false;
+  // A keeper short is a need, though: full or not, such a club still bids
+  // for a keeper its profile names. Turned away here, a club of 28 with one
+  // keeper left the keeper made for its wish on the market a whole season.
+  const bool voll = !b_manager && ((kader >= s.kader_ziel(b) && (c == markt || !kandidat.notverkauf_von(c))) ||
+                                   (kader >= TEAM_KADER_BEDARF && s.zugaenge_von(b) >= kZugaengeJeSaison));
+  if (voll && !s.torwart_fehlt(b)) return false;
   // A manager's assistant fills a squad up to the size it aims at, counting
   // the offers it has open, never beyond: a squad of 28 got five more
   // signings in its first summer.
@@ -708,6 +724,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {
     if (s.bedient[static_cast<std::size_t>(b)] & (1u << k)) continue;
+    if (voll && !p->torwart[k]) continue;
     if (!profil_passt(*p, k, kandidat, weiter)) continue;
     // What the club bid already stands: the search never rewrites an open
     // offer, least of all one its manager made himself.
@@ -735,7 +752,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     // look at the squad draws it anew from its means as they are now: kept,
     // it was never served, and the club fielded seven.
     if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000)) {
-      if (kader >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF)) continue;
+      // A keeper short counts as short of the squad.
+      const bool bedarf = kader < std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF) ||
+                          (p->torwart[k] && s.torwart_fehlt(b));
+      if (!bedarf) continue;
       if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
         int32_t band_max = 999;
         Team_Staerke_Grenzen(b, nullptr, &band_max);

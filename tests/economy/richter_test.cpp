@@ -593,6 +593,29 @@ TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
   EXPECT_TRUE(bietet(voll, zu_kaufen));
 }
 
+// A keeper short is a need: a computer club with its squad full but one
+// keeper still bids for the keeper its profile asks for, and for nobody
+// else; with two keepers it bids for neither.
+TEST_F(RichterTest, AFullSquadShortOfAKeeperStillBidsForOne) {
+  const int ein_torwart = 6, zwei_torwarte = 7;
+  const int32_t teams[] = {kMarkt, ein_torwart, zwei_torwarte};
+  for (const int b : {ein_torwart, zwei_torwarte}) {
+    const int torwarte = b == ein_torwart ? 1 : 2;
+    const int gross = Assi_Wert_Skalieren(b);
+    for (int i = 0; i < gross; ++i) kommt(naechster(i < torwarte ? 0 : 1 + i % 3), b);
+    sucht_jeden(b);
+    Team_Suchprofile_Von(b)->torwart[0] = 1;
+  }
+  const int torwart = naechster(0), stuermer = naechster(kGruppeStuermer);
+  for (const int spnr : {torwart, stuermer}) kommt(spnr, kMarkt);
+
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
+  EXPECT_TRUE(bietet(ein_torwart, torwart));
+  EXPECT_FALSE(bietet(ein_torwart, stuermer));
+  EXPECT_FALSE(bietet(zwei_torwarte, torwart));
+  EXPECT_FALSE(bietet(zwei_torwarte, stuermer));
+}
+
 // A manager's assistant for transfers signs players up to the squad it
 // aims at, counting its open offers; a full squad gets no more. The offers
 // it makes are its own, not the manager's.
