@@ -26,6 +26,7 @@
 #include "platform/fenster.h"
 #include "platform/registry.h"
 #include "platform/timer.h"
+#include "platform/zufall.h"
 #include "records/kalender.h"
 #include "records/wettbewerb.h"
 #include "screens/economy/post_screen.h"
@@ -455,43 +456,54 @@ void ins_menue_schauen() {
 }
 
 // The first day passes, a manager sits at his menus until the window closes;
-// the quit question answers yes and the program ends normally.
+// the quit question answers yes and the program ends normally. The dice
+// decide which manager comes first; the starts give each of them the turn.
 TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
-  testhilfe::eingabe_neu();
-  blicke = 0, am_menue = 0;
-  host::skript::warten(300);
-  host::skript::aufruf(&ins_menue_schauen);
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
-  EXPECT_EQ(lauf.ergebnis, 0);
-  EXPECT_EQ(schleife_ergebnis, -2);
-  EXPECT_EQ(im_menue.tag, 1);
-  EXPECT_TRUE(im_menue.menues);
-  EXPECT_TRUE(im_menue.team == manager_teams[0] || im_menue.team == manager_teams[1]) << im_menue.team;
-  EXPECT_EQ(im_menue.menue_manager, im_menue.team);
-  // Either manager may come first. His mailbox opened by itself on his
-  // oldest unread item, which showing marks read; the icon tells his own
-  // mail that is still unread, never the other manager's.
-  ASSERT_GE(willkommen, 0);
-  EXPECT_EQ(willkommen_text, "Willkommen");
-  EXPECT_TRUE(im_menue.post_offen);
-  EXPECT_EQ(im_menue.briefkasten,
-            im_menue.post_ungelesen ? "Neue Post im Briefkasten !" : "Ihr Briefkasten ist leer...");
-  const int dran = im_menue.team == manager_teams[0] ? 0 : 1;
-  const uint32_t seins = im_menue.willkommen_wort[dran], anderes = im_menue.willkommen_wort[1 - dran];
-  ASSERT_NE(seins, NEWS_ALLE);
-  ASSERT_NE(anderes, NEWS_ALLE);
-  if (im_menue.gezeigt == willkommen) {
-    EXPECT_EQ(seins & NEWS_UNGELESEN, 0u);
-  } else {
-    // An older item came first: the welcome still waits for him.
-    EXPECT_NE(seins & NEWS_UNGELESEN, 0u);
-    EXPECT_TRUE(im_menue.post_ungelesen);
+  std::set<int32_t> zuerst;
+  for (const int32_t start : {33, 5}) {
+    SCOPED_TRACE(start);
+    testhilfe::eingabe_neu();
+    blicke = 0, am_menue = 0;
+    willkommen = -1;
+    im_menue = {};
+    host::skript::warten(300);
+    host::skript::aufruf(&ins_menue_schauen);
+    Zufall_Start_Festlegen(start);
+    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
+    Zufall_Start_Festlegen(-1);
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(schleife_ergebnis, -2);
+    EXPECT_EQ(im_menue.tag, 1);
+    EXPECT_TRUE(im_menue.menues);
+    EXPECT_TRUE(im_menue.team == manager_teams[0] || im_menue.team == manager_teams[1]) << im_menue.team;
+    EXPECT_EQ(im_menue.menue_manager, im_menue.team);
+    // Either manager may come first. His mailbox opened by itself on his
+    // oldest unread item, which showing marks read; the icon tells his own
+    // mail that is still unread, never the other manager's.
+    ASSERT_GE(willkommen, 0);
+    EXPECT_EQ(willkommen_text, "Willkommen");
+    EXPECT_TRUE(im_menue.post_offen);
+    EXPECT_EQ(im_menue.briefkasten,
+              im_menue.post_ungelesen ? "Neue Post im Briefkasten !" : "Ihr Briefkasten ist leer...");
+    const int dran = im_menue.team == manager_teams[0] ? 0 : 1;
+    const uint32_t seins = im_menue.willkommen_wort[dran], anderes = im_menue.willkommen_wort[1 - dran];
+    ASSERT_NE(seins, NEWS_ALLE);
+    ASSERT_NE(anderes, NEWS_ALLE);
+    if (im_menue.gezeigt == willkommen) {
+      EXPECT_EQ(seins & NEWS_UNGELESEN, 0u);
+    } else {
+      // An older item came first: the welcome still waits for him.
+      EXPECT_NE(seins & NEWS_UNGELESEN, 0u);
+      EXPECT_TRUE(im_menue.post_ungelesen);
+    }
+    // The other manager has not had his turn: his welcome is unread.
+    EXPECT_NE(anderes & NEWS_UNGELESEN, 0u);
+    EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
+    EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+    zuerst.insert(im_menue.team);
+    testhilfe::eingabe_neu();
   }
-  // The other manager has not had his turn: his welcome is unread.
-  EXPECT_NE(anderes & NEWS_UNGELESEN, 0u);
-  EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
-  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
-  testhilfe::eingabe_neu();
+  EXPECT_EQ(zuerst.size(), 2u);
 }
 
 }  // namespace
