@@ -26,8 +26,10 @@
 #include "platform/fenster.h"
 #include "platform/registry.h"
 #include "platform/timer.h"
+#include "platform/zufall.h"
 #include "records/kalender.h"
 #include "records/wettbewerb.h"
+#include "screens/economy/post_screen.h"
 #include "setup/start.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
@@ -394,11 +396,17 @@ struct ImMenue {
   bool menues = false;
   int32_t team = -2;
   int32_t menue_manager = -2;
-  std::string briefkasten;  // the mailbox icon's mouse-over text
+  std::string briefkasten;                               // the mailbox icon's mouse-over text
+  bool post_ungelesen = false;                           // whether he still has unread mail
+  bool post_offen = false;                               // the mailbox's page is up
+  int gezeigt = -1;                                      // the item it shows
+  uint32_t willkommen_wort[2] = {NEWS_ALLE, NEWS_ALLE};  // each manager's welcome
 };
 ImMenue im_menue;
 int32_t schleife_ergebnis = 0;
 int32_t manager_teams[2] = {-1, -1};
+int willkommen = -1;  // the welcome's item in the news store
+std::string willkommen_text;
 
 // The set-up's manager and one who joins him, both wanting their menus every
 // day, then the real loop; the quit question is answered yes.
@@ -410,6 +418,8 @@ void zwei_manager_schleife() {
     manager_teams[n++] = t;
   }
   ASSERT_TRUE(News_Printf(-1, "%s", "Willkommen"));
+  for (int i = News_Erste(-1, NEWS_ALLE); i != -1; i = News_Naechste()) willkommen = i;
+  willkommen_text = News_Text(willkommen);
   Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
   Menue_Requester_Unterdrueckt = 1;
   schleife_ergebnis = Zeit_Hauptschleife();
@@ -434,6 +444,10 @@ void ins_menue_schauen() {
     const Menue_Icon* briefkasten = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_BRIEFKASTEN);
     im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager,
                 briefkasten && briefkasten->info ? briefkasten->info : ""};
+    im_menue.post_ungelesen = News_Erste(Aktuelles_Team, NEWS_UNGELESEN | NEWS_NACHRICHT) != -1;
+    im_menue.post_offen = Post_Screen_Offen();
+    im_menue.gezeigt = Post_Screen_Aktuell();
+    for (int m = 0; m < 2; ++m) im_menue.willkommen_wort[m] = News_Wort(willkommen, manager_teams[m]);
     host::skript::schliessen();
     return;
   }
@@ -442,24 +456,54 @@ void ins_menue_schauen() {
 }
 
 // The first day passes, a manager sits at his menus until the window closes;
-// the quit question answers yes and the program ends normally.
+// the quit question answers yes and the program ends normally. The dice
+// decide which manager comes first; the starts give each of them the turn.
 TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
-  testhilfe::eingabe_neu();
-  blicke = 0, am_menue = 0;
-  host::skript::warten(300);
-  host::skript::aufruf(&ins_menue_schauen);
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
-  EXPECT_EQ(lauf.ergebnis, 0);
-  EXPECT_EQ(schleife_ergebnis, -2);
-  EXPECT_EQ(im_menue.tag, 1);
-  EXPECT_TRUE(im_menue.menues);
-  EXPECT_TRUE(im_menue.team == manager_teams[0] || im_menue.team == manager_teams[1]) << im_menue.team;
-  EXPECT_EQ(im_menue.menue_manager, im_menue.team);
-  // His unread welcome shows in the mailbox.
-  EXPECT_EQ(im_menue.briefkasten, "Neue Post im Briefkasten !");
-  EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
-  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
-  testhilfe::eingabe_neu();
+  std::set<int32_t> zuerst;
+  for (const int32_t start : {33, 5}) {
+    SCOPED_TRACE(start);
+    testhilfe::eingabe_neu();
+    blicke = 0, am_menue = 0;
+    willkommen = -1;
+    im_menue = {};
+    host::skript::warten(300);
+    host::skript::aufruf(&ins_menue_schauen);
+    Zufall_Start_Festlegen(start);
+    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
+    Zufall_Start_Festlegen(-1);
+    EXPECT_EQ(lauf.ergebnis, 0);
+    EXPECT_EQ(schleife_ergebnis, -2);
+    EXPECT_EQ(im_menue.tag, 1);
+    EXPECT_TRUE(im_menue.menues);
+    EXPECT_TRUE(im_menue.team == manager_teams[0] || im_menue.team == manager_teams[1]) << im_menue.team;
+    EXPECT_EQ(im_menue.menue_manager, im_menue.team);
+    // Either manager may come first. His mailbox opened by itself on his
+    // oldest unread item, which showing marks read; the icon tells his own
+    // mail that is still unread, never the other manager's.
+    ASSERT_GE(willkommen, 0);
+    EXPECT_EQ(willkommen_text, "Willkommen");
+    EXPECT_TRUE(im_menue.post_offen);
+    EXPECT_EQ(im_menue.briefkasten,
+              im_menue.post_ungelesen ? "Neue Post im Briefkasten !" : "Ihr Briefkasten ist leer...");
+    const int dran = im_menue.team == manager_teams[0] ? 0 : 1;
+    const uint32_t seins = im_menue.willkommen_wort[dran], anderes = im_menue.willkommen_wort[1 - dran];
+    ASSERT_NE(seins, NEWS_ALLE);
+    ASSERT_NE(anderes, NEWS_ALLE);
+    if (im_menue.gezeigt == willkommen) {
+      EXPECT_EQ(seins & NEWS_UNGELESEN, 0u);
+    } else {
+      // An older item came first: the welcome still waits for him.
+      EXPECT_NE(seins & NEWS_UNGELESEN, 0u);
+      EXPECT_TRUE(im_menue.post_ungelesen);
+    }
+    // The other manager has not had his turn: his welcome is unread.
+    EXPECT_NE(anderes & NEWS_UNGELESEN, 0u);
+    EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
+    EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+    zuerst.insert(im_menue.team);
+    testhilfe::eingabe_neu();
+  }
+  EXPECT_EQ(zuerst.size(), 2u);
 }
 
 }  // namespace
