@@ -132,8 +132,14 @@ bool weiter() {
       const int markt = Team_Transfermarkt();
       std::vector<int32_t> frei(MAX_TRANSFERMARKTSPIELER);
       const int n = Teamspieler_Ins_Array(markt, frei.data(), static_cast<int>(frei.size()), 0);
-      for (int i = 0; i < n && lauf.probe < 0; ++i)
-        if (Spieler_Art(frei[static_cast<std::size_t>(i)]) != 0) lauf.probe = frei[static_cast<std::size_t>(i)];
+      // He must stay in the zone the handle leaves later (its top row down
+      // to the middle at least, its left column to the middle at most), or
+      // the list rightly leaves him out, whatever the market holds.
+      for (int i = 0; i < n && lauf.probe < 0; ++i) {
+        const int spnr = frei[static_cast<std::size_t>(i)];
+        const int pos = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
+        if (Spieler_Art(spnr) != 0 && pos / 17 <= 11 && pos % 17 >= 10) lauf.probe = spnr;
+      }
       if (lauf.probe < 0 || !Teamspieler_Kommt_Oder_Geht(lauf.probe, lauf.team, 1, -1, 0, 0, markt, false))
         return false;
       Teamspieler_Wert(TEAMSP_VON_TEAM, lauf.team, lauf.probe, markt, WERT_SCHREIBEN);
