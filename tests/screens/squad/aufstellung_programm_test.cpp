@@ -64,7 +64,8 @@ struct Lauf {
   int32_t letzter_tag = -1;
   int runden = 0;
   bool abgewaehlt = false;
-  bool frage_offen = false;                          // the short line-up question is awaited
+  bool frage_offen = false;                          // the short line-up questions are awaited
+  int auffuellen_abgelehnt = 0;                      // offers to fill the gaps declined
   int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;  // the drag under way
   int gezogen_schritt = -1;                          // the step that follows the drag
   int warten_auf_zug = 0;
@@ -130,9 +131,11 @@ const Menue_Icon* figur_von(int spnr) {
 }
 
 // The end of the turn. With fewer than eleven fielded (a player hurt since)
-// the manager is asked whether to play short, and says yes. The question
-// comes when the game takes the turn's end, which may be some messages after
-// the click: the answer waits for it (frage_beantworten).
+// the manager is first offered to have the gaps filled from the squad: he
+// declines, since the best available may well be the very player he took
+// off, and then says yes to playing short, so that exactly his line-up plays.
+// The questions come when the game takes the turn's end, which may be some
+// messages after the click: the answers wait for them (frage_beantworten).
 void runde_beenden() {
   const bool kurz = Menue_Spiel_Haken.Aufgestellte_Spieler(lauf.team) < 11;
   if (kurz) {
@@ -142,9 +145,17 @@ void runde_beenden() {
   klicken(580, 460);
 }
 
-// True when the question was on the screen and "Ja" has been pressed.
+// True when a question was on the screen and has been answered: the offer to
+// fill the gaps with "Nicht auffüllen", playing short with "Ja".
 bool frage_beantworten() {
   if (!lauf.frage_offen || !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) return false;
+  if (std::string(Menue_Requester_Frage()).find("aufgef") != std::string::npos) {
+    const Menue_Icon* nein = Menue_Screen_Icon_Aus_Nummer(REQUESTER_NEIN);
+    if (nein == nullptr) return false;
+    ++lauf.auffuellen_abgelehnt;
+    klicken(nein->x + nein->breite / 2, nein->y + nein->hoehe / 2);
+    return true;
+  }
   lauf.frage_offen = false;
   skript::maus_bewegen(150, 293);  // "Ja"
   skript::warten(20);
@@ -309,7 +320,8 @@ TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNext
   EXPECT_TRUE(lauf.raum_geaendert);
   EXPECT_TRUE(lauf.abgewaehlt);
   ASSERT_TRUE(lauf.gespielt) << lauf.runden << " turns, appearances " << lauf.einsaetze_ersatz << " -> "
-                             << lauf.einsaetze_ersatz_danach << "\n"
+                             << lauf.einsaetze_ersatz_danach << ", offers to fill the gaps declined "
+                             << lauf.auffuellen_abgelehnt << "\n"
                              << ergebnis.log;
   // A cup's match counts in the cup and in its round: more than one record each.
   EXPECT_GT(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz);
