@@ -102,7 +102,10 @@ class SzeneImFenster : public x_anzeige::Fenster_Test {
   void ende_pruefen(const std::map<std::string, std::pair<std::uintmax_t, int64_t>>& vorher, int status,
                     const char* grund, const char* wo) {
     const auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(x_anzeige::ende_abwarten(programm.pid), status);
+    const int ende = x_anzeige::ende_abwarten(programm.pid);
+    EXPECT_EQ(ende, status);
+    // Ended and reaped: its number may soon be another process's.
+    if (ende >= 0) programm.pid = -1;
     std::fprintf(stderr, "The display lost %s: the program ended %.3f s after the server.\n", wo,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     const std::string text = testhilfe::datei_lesen(log);
