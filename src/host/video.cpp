@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "host/clock.h"
@@ -126,8 +127,28 @@ SDL_Surface* veltra_icon() {
   return s;
 }
 
+// Whether the renderer draws through OpenGL that Mesa rasterizes on the
+// processor itself. That rasterizer asks the server for the window's size on
+// every frame, and once the connection is gone it goes on with whatever the
+// failed question left in its variables as the size: a single frame then took
+// seconds to minutes of a core, and the lost display's end waited for it.
+bool gl_in_software(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using Get_String = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  // The renderer's context is the current one after its creation.
+  const auto get = reinterpret_cast<Get_String>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string n = reinterpret_cast<const char*>(name);
+  for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (n.find(rasterizer) != std::string::npos) return true;
+  return false;
+}
+
 void render() {
-  if (!renderer || !window_usable()) return;
+  if (!renderer || !window_usable() || x11_display_gone()) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -173,6 +194,16 @@ bool window_create(const char* title) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer = SDL_CreateRenderer(window, -1, headless() ? SDL_RENDERER_SOFTWARE : 0);
+  // Where OpenGL is itself drawn on the processor, SDL's own software renderer
+  // shows the page as fast, on the window's own pixels (not through OpenGL
+  // again), and a lost display costs it nothing. A renderer the user chose
+  // stays his.
+  if (renderer && !env_set("SDL_RENDER_DRIVER") && gl_in_software(renderer)) {
+    log_write("OpenGL runs on the processor: the window is drawn by SDL's software renderer\n");
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = nullptr;
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     log_write(std::string("SDL_CreateRenderer: ") + SDL_GetError() + "\n");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <malloc.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -93,6 +94,18 @@ int on_error(Display*, XErrorEvent* error) {
 
 }  // namespace
 
+bool x11_display_gone() {
+  Display* d = watched.load();
+  if (d == nullptr) return false;
+  // The server's end shows on its socket at once; Xlib learns of it only when
+  // a request fails, and a failed request inside a drawing call lets the
+  // caller go on with what it never received.
+  pollfd p{ConnectionNumber(d), POLLRDHUP, 0};
+  if (::poll(&p, 1, 0) != 1 || (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0) return false;
+  end_from_outside(End_Cause::display_lost);
+  return true;
+}
+
 void x11_prepare() {
   own_process = ::getpid();
   XSetErrorHandler(on_error);
@@ -127,6 +140,7 @@ void x11_system_event(const SDL_Event& event) {
 namespace host {
 
 void x11_prepare() {}
+bool x11_display_gone() { return false; }
 void x11_watch(SDL_Window*) {}
 void x11_system_event(const SDL_Event&) {}
 

@@ -20,6 +20,12 @@ void x11_prepare();
 // own window events are switched on.
 void x11_watch(SDL_Window* window);
 
+// Whether the server has closed the connection, seen on its socket without a
+// request; the first look that sees it records the lost display. Before every
+// drawing call: a call that meets the loss itself can take seconds to minutes
+// over what the failed requests left behind. False without X.
+bool x11_display_gone();
+
 // An event of the windowing system that SDL passes on as it is; a destroy of
 // our window records the end.
 void x11_system_event(const SDL_Event& event);

@@ -18,6 +18,7 @@
 #include "menu/hotspot.h"
 #include "menu/menue.h"
 #include "menu/menue_rahmen.h"
+#include "platform/anzeige.h"
 #include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -57,6 +58,17 @@ constexpr int kPause = 0, kNeustart = 1, kEnde = 2;
 int sound_slot = -1;
 Bitmap* arbeit_8 = nullptr;
 Bitmap* arbeit_seite = nullptr;
+
+// Waits while the buttons are held (only the right one, or any), without
+// spinning a core: the release, any other input or an end wakes the wait.
+constexpr uint32_t kLoslassenMs = 10;
+void halten_abwarten(bool nur_rechts) {
+  for (;;) {
+    const int tasten = Maus_Tasten();
+    if (Beenden_Flag || (nur_rechts ? tasten != 2 : tasten == 0)) return;
+    Win95_Auf_Eingabe_Warten(kLoslassenMs);
+  }
+}
 
 bool auf_element(const Hotspot_Element& e, const Maus_Klick& k) {
   return k.x >= e.x && k.x < e.x + e.breite && k.y >= e.y && k.y < e.y + e.hoehe;
@@ -240,8 +252,7 @@ bool beendet_vom_spieler(bool knoepfe, uint32_t tasten_vorher) {
     const bool auf_knopf = knoepfe &&
                            (auf_element(elemente[1 + kPause], klick) || auf_element(elemente[1 + kNeustart], klick));
     if (!klick.runter || (klick.taste == 1 && auf_knopf)) continue;
-    while (Maus_Tasten() != 0 && !Beenden_Flag) {
-    }
+    halten_abwarten(false);
     return true;
   }
   return false;
@@ -304,8 +315,7 @@ int Palette_Tabelle_Erzeugen(const uint8_t* palette, uint16_t* tabelle) {
 void Animation_Knopf_Klick(Hotspot_Element* e) {
   e->wert = !e->wert;
   if (e->bild) Bitmap_Blit_Transparent(e->bild, 0, 0, e->breite, e->hoehe, Grafik_Ziel, e->x, e->y);
-  while (Maus_Tasten() != 0 && !Beenden_Flag) {
-  }
+  halten_abwarten(false);
   knopf_zeichnen(e);
 }
 
@@ -352,8 +362,7 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
 
   knopf(kPause) = knopf(kNeustart) = knopf(kEnde) = 0;
   const uint32_t periode = 1000u / static_cast<uint32_t>(e.fps > 0 ? e.fps : 25);
-  while (Maus_Tasten() == 2 && !Beenden_Flag) {
-  }
+  halten_abwarten(true);
   // Only what the player does while the scene stands ends it.
   Maus_Klicks_Verwerfen();
   Taste_Abholen();

@@ -120,6 +120,9 @@ void registrieren(Menue_Icon* tabelle) {
       Debug_Printf("Menue_Icon_Tabelle_Eintragen: Nr= %d\n", i->nummer);
       continue;
     }
+    // The records outlive a game in the process (the screens' tables are
+    // static): a table enters a game with no redraw pending from the last one.
+    i->refresh = 0;
     Menue_Screen.icon[i->nummer] = i;
   }
 }
@@ -829,6 +832,9 @@ bool Menue_Laden(Disk_Datei* datei) {
   Globale_Optionen_Begrenzen();
   ebenen_leeren();
   std::memcpy(s.icon, registriert, sizeof s.icon);
+  // Nor does the loaded game take one pending from the game it replaces.
+  for (Menue_Icon* i : s.icon)
+    if (i) i->refresh = 0;
   std::memset(s.gesichert, 0, sizeof s.gesichert);
   Menue_Check_Zuruecksetzen();
   for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <cstdio>
@@ -341,6 +342,39 @@ TEST_F(Spielstand, SectionKeepsItsLayoutAndLoadingLeavesEveryIconCallable) {
     ++anzahl;
   }
   EXPECT_EQ(system_klicks, anzahl);
+}
+
+// A redraw asked for in one game is not pending in the next game the process
+// plays, nor in a game loaded over it: the screens' records outlive a game,
+// and only some of them are in the save.
+TEST_F(Spielstand, ARedrawPendingInOneGameIsNotPendingInTheNextOrInALoadedOne) {
+  auto& reiter = tabelle({icon(2501, 10, 60, 20, 20), icon(2502, 40, 60, 20, 20)});
+  Menue_Icon_Tabelle_Registrieren(reiter.data());
+  Menue_Rein(3, 1);
+  speichern();
+  const struct Fall {
+    const char* wie;
+    std::function<bool()> tat;
+  } faelle[] = {
+      {"a game loaded", [this] { return laden(); }},
+      // The program's next game: the toolkit ends with the last one and
+      // starts again, and the screens register their tables as it starts.
+      {"the next game",
+       [&reiter] {
+         Menue_DeInit();
+         Menue_Init(1);
+         Menue_Icon_Tabelle_Registrieren(reiter.data());
+         return true;
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    Menue_Icons_Refresh_Anfordern(REFRESH_BITTE, reiter.data());
+    Menue_Icons_Refresh_Anfordern(REFRESH_BITTE, Menue_System_Icons);
+    ASSERT_TRUE(f.tat());
+    for (Menue_Icon* i = reiter.data(); i->nummer != -1; ++i) EXPECT_EQ(i->refresh, 0) << i->nummer;
+    for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i) EXPECT_EQ(i->refresh, 0) << i->nummer;
+  }
 }
 
 // A refused section leaves the running turn as it was: the whole section is
