@@ -78,23 +78,26 @@ struct Formation {
   int32_t anweisung[FORMATION_FELDSPIELER + 1];
 };
 
-// Working tables of a run, reused by every run: a player's value at each cell
-// (0 where not computed) and the sum of all players' values per cell.
-Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
-int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
-int32_t summen[kZellen];
+// Working tables of a run, reused by every run on the same thread (the clubs'
+// line-ups run side by side): a player's value at each cell (0 where not
+// computed) and the sum of all players' values per cell.
+thread_local Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
+thread_local int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
+thread_local int32_t summen[kZellen];
 
-// Runs on the generator's side sequence, seeded by the day; the main sequence
-// continues afterwards as if the run had drawn nothing.
+// Runs on a side sequence seeded by the day; the thread's sequence continues
+// afterwards as if the run had drawn nothing. The thread's seed is kept here,
+// not in the generator's one shared place, so that runs on several threads
+// keep theirs apart.
 class Seitenfolge {
  public:
-  explicit Seitenfolge(int32_t tag) {
-    Zufall_Seed_Merken();
-    Zufall_Set_Seed(std::abs(tag % 4000) + 1000);
-  }
-  ~Seitenfolge() { Zufall_Seed_Wiederherstellen(); }
+  explicit Seitenfolge(int32_t tag) : vorher_(Zufall_Get_Seed()) { Zufall_Set_Seed(std::abs(tag % 4000) + 1000); }
+  ~Seitenfolge() { Zufall_Set_Seed(vorher_); }
   Seitenfolge(const Seitenfolge&) = delete;
   Seitenfolge& operator=(const Seitenfolge&) = delete;
+
+ private:
+  int32_t vorher_;
 };
 
 int32_t verrauscht(int32_t wert, int faehigkeit) {
