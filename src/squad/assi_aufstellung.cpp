@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "records/manager.h"
 #include "records/spieler.h"
@@ -745,19 +746,29 @@ void Assi_Aufstellung_Luecken_Fuellen(int team) {
   mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFFUELLEN, ort, spieltag, -1, 1, true);
 }
 
+namespace {
+
+// One club's line-up and tactics of the day, as its requests ask for them.
+void aufstellung_tag(int team, void*) {
+  const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
+  // Today's opponent, venue and the match's importance; without a match
+  // home and the middle of the season.
+  int ort = 0, spieltag = 50;
+  const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
+  if (gegner < 0) ort = 0, spieltag = 50;
+  if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
+  if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
+    Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
+  Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
+            WERT_BITS_LOESCHEN);
+}
+
+}  // namespace
+
 void Assi_Alle_Aufstellungen() {
-  for (int team = 0; team < Team_Anzahl(); ++team) {
-    if (!Team_Ist_Normal(team, 0)) continue;
-    const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
-    // Today's opponent, venue and the match's importance; without a match
-    // home and the middle of the season.
-    int ort = 0, spieltag = 50;
-    const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
-    if (gegner < 0) ort = 0, spieltag = 50;
-    if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
-    if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
-      Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
-    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
-              WERT_BITS_LOESCHEN);
-  }
+  // A club's line-up reads and sets only its own records and its players'.
+  std::vector<int32_t> teams;
+  for (int team = 0; team < Team_Anzahl(); ++team)
+    if (Team_Ist_Normal(team, 0)) teams.push_back(team);
+  Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &aufstellung_tag, nullptr);
 }
