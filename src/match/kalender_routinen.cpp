@@ -27,6 +27,9 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, &naechster_spieltag, true},
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
 
+    // The players', the clubs' and the assistants' days keep their cross-club
+    // parts here in order and hand each club's own part to Vereine_Einzeln,
+    // which runs the clubs side by side (match/klubtag).
     {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", &Richter_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", &Team_Jeden_Tag, false},

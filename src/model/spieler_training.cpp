@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "records/haken.h"
 #include "records/karriere.h"
 #include "records/stadion.h"
 #include "host/cp1252.h"
@@ -39,8 +40,8 @@ constexpr int kPlaetzeProArt = 3;
 constexpr int kErstesTorwartAttribut = 21;
 constexpr uint32_t kFlagsGeschwaecht = 0x780;  // bits 0x80 .. 0x400
 constexpr int kNeuesAttribut = 75;
-constexpr int kGewichteteAttribute = 24;  // attributes 0..23 have a weight per line
-constexpr double kBandAbzug = 0.2;        // the least pull down on a league above its band
+constexpr int kGewichteteAttribute = SPIELER_GEWICHTETE_ATTRIBUTE;
+constexpr double kBandAbzug = 0.2;  // the least pull down on a league above its band
 
 constexpr const char* kAttributNamen[29] = {
     "Kraft",
@@ -86,7 +87,6 @@ struct Teamtraining {
   int stufe;
   int32_t vorzeichen;
   int32_t jahrestag;
-  const int32_t* basisliga;        // by team, as Wettbewerb_Von_Team(team, true) has it
   bool trainingsgelaende = false;  // the club's stadium has a training ground in use
   // What a step of an attribute works out from the plan's units as they
   // stand, once per team instead of per player: the units over the target
@@ -399,7 +399,6 @@ void team_trainieren(Teamtraining& tt) {
     std::fill(tt.feld, tt.feld + kFeldArten, uint8_t{0});
     std::fill(tt.torwart, tt.torwart + kTorwartArten, uint8_t{0});
   }
-  tt.band_zug = band_zug(tt.team, tt.basisliga[tt.team]);
   tt.trainingsgelaende = Stadion_Initialisiert() && Stadion_Block_Plaetze(tt.team, STADION_TRAININGSGELAENDE) > 0;
   plan_vorbereiten(tt);
 
@@ -440,31 +439,55 @@ void Spieler_Neues_Attribut_Melden(int teamnr, int spnr, int attr_nr) {
   Animation_Abspielen(teamnr, 21, "%s", text);
 }
 
-void Spieler_Training_Auswirken(int32_t jahrestag) {
-  Teamtraining tt{};
-  tt.stufe = std::clamp(Manager_Schwierigkeit(), 0, kStufen - 1);
-  tt.ziel = kZiel[tt.stufe];
-  tt.jahrestag = jahrestag;
+void Spieler_Training_Tag_Vorbereiten(int32_t jahrestag, Spieler_Trainingstag* tag) {
+  tag->stufe = std::clamp(Manager_Schwierigkeit(), 0, kStufen - 1);
+  tag->jahrestag = jahrestag;
   for (int art = 0; art < 4; ++art)
     for (int i = 0; i < kGewichteteAttribute; ++i)
-      tt.linie[art][i] = linien_gewicht(Spieler_Attribut_Vorhanden(-1, i, art));
+      tag->linie[art][i] = linien_gewicht(Spieler_Attribut_Vorhanden(-1, i, art));
   Spieler_Training_Tabellen* tabellen = Spieler_Training();
   if (jahrestag % Zufall(7, 9) == 0) tabellen->wert = Zufall(0, 1) * 2 - 1;
-  tt.vorzeichen = tabellen->wert;
+  tag->vorzeichen = tabellen->wert;
   // Training changes no competition: every club's is looked up once.
-  std::vector<int32_t> wettbewerb(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
-  std::vector<int32_t> basisliga(wettbewerb.size());
-  Wettbewerb_Von_Teams(wettbewerb.data(), static_cast<int>(wettbewerb.size()), false);
-  Wettbewerb_Von_Teams(basisliga.data(), static_cast<int>(basisliga.size()), true);
-  tt.basisliga = basisliga.data();
+  const auto teams = static_cast<std::size_t>(std::max(Team_Anzahl(), 0));
+  std::vector<int32_t> basisliga(teams);
+  tag->wettbewerb.assign(teams, -1);
+  tag->band_zug.assign(teams, 0);
+  tag->teams.clear();
+  Wettbewerb_Von_Teams(tag->wettbewerb.data(), static_cast<int>(teams), false);
+  Wettbewerb_Von_Teams(basisliga.data(), static_cast<int>(teams), true);
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
-    tt.team = t;
-    if (wettbewerb[static_cast<std::size_t>(t)] == -1)
-      ausruhen(t);
-    else
-      team_trainieren(tt);
+    tag->teams.push_back(t);
+    const auto k = static_cast<std::size_t>(t);
+    if (tag->wettbewerb[k] != -1) tag->band_zug[k] = band_zug(t, basisliga[k]);
   }
+}
+
+void Spieler_Training_Verein(const Spieler_Trainingstag& tag, int team) {
+  const auto k = static_cast<std::size_t>(team);
+  if (k >= tag.wettbewerb.size() || tag.wettbewerb[k] == -1) {
+    ausruhen(team);
+    return;
+  }
+  Teamtraining tt{};
+  tt.team = team;
+  tt.stufe = tag.stufe;
+  tt.ziel = kZiel[tag.stufe];
+  tt.jahrestag = tag.jahrestag;
+  tt.vorzeichen = tag.vorzeichen;
+  tt.band_zug = tag.band_zug[k];
+  std::copy(&tag.linie[0][0], &tag.linie[0][0] + 4 * kGewichteteAttribute, &tt.linie[0][0]);
+  team_trainieren(tt);
+}
+
+void Spieler_Training_Auswirken(int32_t jahrestag) {
+  Spieler_Trainingstag tag;
+  Spieler_Training_Tag_Vorbereiten(jahrestag, &tag);
+  Vereine_Einzeln(
+      tag.teams.data(), static_cast<int>(tag.teams.size()),
+      [](int team, void* daten) { Spieler_Training_Verein(*static_cast<const Spieler_Trainingstag*>(daten), team); },
+      &tag);
 }
 
 int Spieler_Training_Einzel_Anzahl(int team, bool feld) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "economy/werbung.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
+#include "records/haken.h"
 #include "records/manager.h"
 #include "records/spieler.h"
 #include "model/spieler_routinen.h"
@@ -52,13 +54,23 @@ const char* tage(int32_t n) { return n == 1 ? "Tag" : "Tage"; }
 
 // ---- the league tables ----
 
-void liga_eintragen(int team) {
-  const int32_t liga = Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN);
+// A club's strength as the day begins, for its league's table.
+struct Liga_Staerke {
+  int32_t liga = -1;
+  int32_t werte[TEAM_STAERKE_FELDER];
+};
+
+void staerke_messen(int team, Liga_Staerke& s) {
+  s.liga = Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN);
+  if (s.liga >= 0 && s.liga < TEAM_ANZAHL_LIGEN) Team_Staerke(team, TEAM_STAERKE_ALLES | TEAM_STAERKE_FORM, 0, s.werte);
+}
+
+void liga_eintragen(const Liga_Staerke& s) {
+  const int32_t liga = s.liga;
   if (liga < 0 || liga >= TEAM_ANZAHL_LIGEN) return;
   Team_Liga_Tabellen* l = Team_Ligen();
   ++l->teams[liga];
-  int32_t werte[TEAM_STAERKE_FELDER];
-  Team_Staerke(team, TEAM_STAERKE_ALLES | TEAM_STAERKE_FORM, 0, werte);
+  const int32_t* werte = s.werte;
   for (int g = 0; g < TEAM_STAERKE_GRUPPEN; ++g)
     for (int k = 0; k < TEAM_STAERKE_WERTE - 1; ++k)
       l->staerke[liga][g * TEAM_STAERKE_WERTE + k] += werte[g * TEAM_STAERKE_WERTE + k];
@@ -178,8 +190,17 @@ void moral_treiben(int team) {
     Team_Wert(TEAM_MORAL, team, moral - Zufall(1, moral - 54), WERT_SCHREIBEN);
 }
 
-void team_tag(int team, bool woche) {
-  liga_eintragen(team);
+// The day of one club: what it does reaches only its own records and its
+// players', and for a manager's club its sponsor, camps and youth players.
+struct Team_Tag {
+  bool woche;
+  std::vector<Liga_Staerke> staerke;  // by club
+};
+
+void team_tag(int team, void* daten) {
+  auto& tag = *static_cast<Team_Tag*>(daten);
+  staerke_messen(team, tag.staerke[static_cast<std::size_t>(team)]);
+  const bool woche = tag.woche;
   const bool manager = Team_Hat_Manager(team);
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(team, spieler);
@@ -309,9 +330,13 @@ void Team_Jeden_Tag() {
   Team_Liga_Tabellen* l = Team_Ligen();
   std::memset(l->staerke, 0, sizeof l->staerke);
   std::memset(l->teams, 0, sizeof l->teams);
-  const bool woche = Kalender_Get_Tag() % 7 == 0;
+  Team_Tag tag{Kalender_Get_Tag() % 7 == 0, std::vector<Liga_Staerke>(std::max(Team_Anzahl(), 0))};
+  std::vector<int32_t> teams;
   for (int t = 0; t < Team_Anzahl(); ++t)
-    if (Team_Ist_Normal(t, 0)) team_tag(t, woche);
+    if (Team_Ist_Normal(t, 0)) teams.push_back(t);
+  Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &team_tag, &tag);
+  // The league tables sum their clubs in the clubs' order.
+  for (const int32_t t : teams) liga_eintragen(tag.staerke[static_cast<std::size_t>(t)]);
   for (int liga = 0; liga < TEAM_ANZAHL_LIGEN; ++liga)
     if (l->teams[liga] > 0)
       for (int32_t& w : l->staerke[liga]) w /= l->teams[liga];

@@ -12,8 +12,10 @@ int32_t Aktuelles_Team = -1;
 
 namespace {
 
-char ring[TEMP_STRING_ANZAHL][TEMP_STRING_LAENGE];
-int32_t ring_index = -1;
+// Each thread has a ring of its own: the clubs' day routines write their
+// texts side by side.
+thread_local char ring[TEMP_STRING_ANZAHL][TEMP_STRING_LAENGE];
+thread_local int32_t ring_index = -1;
 
 constexpr int kPaarMax = 200;
 int32_t paare[kPaarMax][2];

@@ -17,6 +17,12 @@ void Teamspieler_Transfer_Prioritaeten_Standard() {}
 void Teamspieler_Aufstellung_Melden_Standard(int, int) {}
 Teamspieler_Anbindung Teamspieler_Haken;
 
+void Vereine_Einzeln_Standard(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
+  for (int i = 0; i < anzahl; ++i) verein(teams[i], daten);
+}
+void (*Vereine_Einzeln)(const int32_t* teams, int anzahl, Verein_Aufgabe verein,
+                        void* daten) = &Vereine_Einzeln_Standard;
+
 void Manager_Neuer_Verein_Standard(int) {}
 void (*Manager_Neuer_Verein)(int team) = &Manager_Neuer_Verein_Standard;
 void Manager_Wettbewerbe_Aktualisieren_Standard(int) {}

@@ -40,6 +40,16 @@ struct Teamspieler_Anbindung {
 };
 extern Teamspieler_Anbindung Teamspieler_Haken;
 
+// A day's routine whose work for one club reads and writes only that club's
+// records and its players' hands each club to verein(team, daten), once for
+// each of the `anzahl` clubs of `teams`. The course runs them side by side,
+// each club drawing from a random stream of its own, and a manager's club on
+// the calling thread. Default: in the list's order on the calling thread,
+// from the game's one stream.
+using Verein_Aufgabe = void (*)(int team, void* daten);
+void Vereine_Einzeln_Standard(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten);
+extern void (*Vereine_Einzeln)(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten);
+
 // ---- managers -----------------------------------------------------------------
 // The manager's record now stands at club `team`, whose own advertising
 // contracts it must take up. Default: nothing to take up.

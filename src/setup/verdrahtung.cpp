@@ -99,6 +99,7 @@
 #include "platform/zusatzbloecke.h"
 #include "records/kalender.h"
 #include "match/kalender_routinen.h"
+#include "match/klubtag.h"
 #include "records/spiele.h"
 #include "match/spieltag.h"
 #include "records/wettbewerb.h"
@@ -149,6 +150,8 @@ void Spiel_Haken_Setzen() {
   Kalender_Haken.routinen_anzahl = Kalender_Routinen_Anzahl;
   Kalender_Haken.quali_reparieren = &Wettbewerb_Quali_Reparieren;
   Kalender_Haken.saison_planen = &Wettbewerbe_Saison_Planen;
+  // The day's routines that keep to one club at a time run the clubs side by side.
+  Vereine_Einzeln = &Klubtag_Vereine;
   // A new calendar starts the game loop afresh and tells it today's competitions.
   Kalender_Haken.neues_spiel = &Zeit_Neues_Spiel;
   Kalender_Haken.heutige_wettbewerbe = &Zeit_Heutige_Wettbewerbe_Setzen;

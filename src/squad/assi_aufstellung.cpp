@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "records/manager.h"
 #include "records/spieler.h"
@@ -78,23 +79,26 @@ struct Formation {
   int32_t anweisung[FORMATION_FELDSPIELER + 1];
 };
 
-// Working tables of a run, reused by every run: a player's value at each cell
-// (0 where not computed) and the sum of all players' values per cell.
-Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
-int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
-int32_t summen[kZellen];
+// Working tables of a run, reused by every run on the same thread (the clubs'
+// line-ups run side by side): a player's value at each cell (0 where not
+// computed) and the sum of all players' values per cell.
+thread_local Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
+thread_local int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
+thread_local int32_t summen[kZellen];
 
-// Runs on the generator's side sequence, seeded by the day; the main sequence
-// continues afterwards as if the run had drawn nothing.
+// Runs on a side sequence seeded by the day; the thread's sequence continues
+// afterwards as if the run had drawn nothing. The thread's seed is kept here,
+// not in the generator's one shared place, so that runs on several threads
+// keep theirs apart.
 class Seitenfolge {
  public:
-  explicit Seitenfolge(int32_t tag) {
-    Zufall_Seed_Merken();
-    Zufall_Set_Seed(std::abs(tag % 4000) + 1000);
-  }
-  ~Seitenfolge() { Zufall_Seed_Wiederherstellen(); }
+  explicit Seitenfolge(int32_t tag) : vorher_(Zufall_Get_Seed()) { Zufall_Set_Seed(std::abs(tag % 4000) + 1000); }
+  ~Seitenfolge() { Zufall_Set_Seed(vorher_); }
   Seitenfolge(const Seitenfolge&) = delete;
   Seitenfolge& operator=(const Seitenfolge&) = delete;
+
+ private:
+  int32_t vorher_;
 };
 
 int32_t verrauscht(int32_t wert, int faehigkeit) {
@@ -742,19 +746,29 @@ void Assi_Aufstellung_Luecken_Fuellen(int team) {
   mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFFUELLEN, ort, spieltag, -1, 1, true);
 }
 
+namespace {
+
+// One club's line-up and tactics of the day, as its requests ask for them.
+void aufstellung_tag(int team, void*) {
+  const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
+  // Today's opponent, venue and the match's importance; without a match
+  // home and the middle of the season.
+  int ort = 0, spieltag = 50;
+  const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
+  if (gegner < 0) ort = 0, spieltag = 50;
+  if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
+  if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
+    Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
+  Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
+            WERT_BITS_LOESCHEN);
+}
+
+}  // namespace
+
 void Assi_Alle_Aufstellungen() {
-  for (int team = 0; team < Team_Anzahl(); ++team) {
-    if (!Team_Ist_Normal(team, 0)) continue;
-    const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
-    // Today's opponent, venue and the match's importance; without a match
-    // home and the middle of the season.
-    int ort = 0, spieltag = 50;
-    const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
-    if (gegner < 0) ort = 0, spieltag = 50;
-    if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
-    if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
-      Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
-    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
-              WERT_BITS_LOESCHEN);
-  }
+  // A club's line-up reads and sets only its own records and its players'.
+  std::vector<int32_t> teams;
+  for (int team = 0; team < Team_Anzahl(); ++team)
+    if (Team_Ist_Normal(team, 0)) teams.push_back(team);
+  Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &aufstellung_tag, nullptr);
 }

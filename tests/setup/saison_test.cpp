@@ -45,6 +45,7 @@
 #include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/spielstand.h"
+#include "match/spielfeld_parallel.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -217,8 +218,9 @@ std::string unterschiede(std::vector<std::string> a, std::vector<std::string> b)
 }
 
 // The game played straight from a day A to a day B, saving at A; then the
-// save of A loaded twice, each time played on to B: the sections of the three
-// games at B.
+// save of A loaded twice, each time played on to B, the first time on one
+// thread and the second on eight (the day's unseen matches and the clubs' day
+// run side by side): the sections of the three games at B.
 struct Weiter {
   Saison_Speicherpunkt start;
   Saison_Speicherpunkt bis;
@@ -248,11 +250,36 @@ void gerade_und_geladen_spielen() {
   std::vector<Saison_Speicherpunkt> punkte = {weiter.start};
   weiter.gerade = bis_zum_tag(&punkte);
   if (punkte[0].ergebnis != 1) return;
-  for (int i = 0; i < 2; ++i) {
-    if (Disk_Spielstand_Laden(weiter.start.datei.c_str()) != 1) return;
+  for (const int threads : {1, 8}) {
+    if (Disk_Spielstand_Laden(weiter.start.datei.c_str()) != 1) break;
     ++weiter.ladungen;
+    Spielfeld_Threads_Setzen(threads);
     weiter.geladen.push_back(bis_zum_tag(nullptr));
   }
+  Spielfeld_Threads_Setzen(0);
+}
+
+// The sections of the three games at B for a start A and an end B: empty
+// when they agree, else where they differ.
+std::string weiter_spielen(const std::string& name, bool gross, const Saison_Speicherpunkt& start,
+                           const Saison_Speicherpunkt& bis) {
+  const std::string ordner = testhilfe::temp_ordner("saison-weiter-" + name);
+  weiter = {};
+  weiter.start = start;
+  weiter.start.datei = ordner + "/start.wqs";
+  weiter.bis = bis;
+  Zufall_Start_Festlegen(99);
+  const testhilfe::Programmlauf lauf = spielen("saison-weiter-" + name, 1, gross, &gerade_und_geladen_spielen);
+  Zufall_Start_Festlegen(-1);
+  if (lauf.ergebnis != 0 || weiter.ladungen != 2) return "the game did not run: " + std::to_string(lauf.ergebnis);
+  for (const auto* v : {&weiter.gerade, &weiter.geladen[0], &weiter.geladen[1]})
+    if (v->size() != std::size_t{DISK_SEKTIONEN}) return "a game did not reach B";
+  std::string text;
+  if (const std::string u = unterschiede(weiter.gerade, weiter.geladen[0]); !u.empty())
+    text += "straight and loaded:" + u + "\n";
+  if (const std::string u = unterschiede(weiter.geladen[0], weiter.geladen[1]); !u.empty())
+    text += "loaded on 1 and on 8 threads:" + u + "\n";
+  return text;
 }
 
 // Every section of the game saved at B is the same whether the game was
@@ -261,31 +288,15 @@ void gerade_und_geladen_spielen() {
 // state the save does not hold (the exchanges' daily prices included). The
 // demo with the cups in the engine, and the large league system.
 TEST(Saison, AGameSavedLoadedAndPlayedOnIsTheUnbrokenGameInEverySection) {
-  struct Fall {
-    const char* name;
-    bool gross;
-    Saison_Speicherpunkt start, bis;
-  };
-  const Fall faelle[] = {{"demo", false, {7, 8, 1999, ""}, {28, 8, 1999, ""}},
-                         {"large", true, {24, 7, 1999, ""}, {7, 8, 1999, ""}}};
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    const std::string ordner = testhilfe::temp_ordner(std::string("saison-weiter-") + f.name);
-    weiter = {};
-    weiter.start = f.start;
-    weiter.start.datei = ordner + "/start.wqs";
-    weiter.bis = f.bis;
-    Zufall_Start_Festlegen(99);
-    const testhilfe::Programmlauf lauf = spielen(std::string("saison-weiter-") + f.name, 1, f.gross,
-                                                 &gerade_und_geladen_spielen);
-    Zufall_Start_Festlegen(-1);
-    ASSERT_EQ(lauf.ergebnis, 0);
-    ASSERT_EQ(weiter.ladungen, 2);
-    ASSERT_EQ(weiter.gerade.size(), std::size_t{DISK_SEKTIONEN});
-    for (const auto& geladen : weiter.geladen) ASSERT_EQ(geladen.size(), std::size_t{DISK_SEKTIONEN});
-    EXPECT_EQ(unterschiede(weiter.gerade, weiter.geladen[0]), "") << "straight and loaded";
-    EXPECT_EQ(unterschiede(weiter.geladen[0], weiter.geladen[1]), "") << "loaded twice";
-  }
+  EXPECT_EQ(weiter_spielen("demo", false, {7, 8, 1999, ""}, {28, 8, 1999, ""}), "");
+  EXPECT_EQ(weiter_spielen("large", true, {24, 7, 1999, ""}, {7, 8, 1999, ""}), "");
+}
+
+// The clubs' day (training, each club's day, line-ups) and the day's unseen
+// matches run side by side on the match day's threads: a week of the demo
+// ends alike on one thread and on eight.
+TEST(SaisonFaeden, AWeekEndsAlikeOnOneThreadAndOnEight) {
+  EXPECT_EQ(weiter_spielen("faeden", false, {24, 7, 1999, ""}, {31, 7, 1999, ""}), "");
 }
 
 // The save points' dates are written as the game writes them.
