@@ -414,9 +414,16 @@ int richtung_im_ligabaum(int32_t ziel, int32_t wurzel, int32_t position) {
 }  // namespace
 
 void Wettbewerb_Quali_Reparieren() {
+  // Runs around every module row of every day and nearly never finds a mark:
+  // each record's places are first only read, in a loop the compiler does
+  // several places a step, and written only where a mark was seen.
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
     if (!benutzt(w)) continue;
+    bool markiert = false;
+    for (const auto& liste : w->Quali_Fuer)
+      for (const int32_t ziel : liste) markiert |= ziel == kQualiMarke;
+    if (!markiert) continue;
     for (auto& liste : w->Quali_Fuer)
       for (auto& ziel : liste)
         if (ziel == kQualiMarke) ziel = -1;
