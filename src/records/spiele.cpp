@@ -52,7 +52,28 @@ struct Spiele_Liste {
   int32_t runden;
   int32_t spiele;  // legs
   Satz_Vektor<Spiele_Spiel> spiel;
+  // Whether the matches stand in the order of round, leg and pairing, as the
+  // list is made and grown: then a match is found by halving, not by a walk
+  // (the cup ties ask for their legs every few minutes of a match). -1 until
+  // asked after the last change to the matches' order.
+  int8_t geordnet;
 };
+
+// A match's place in the order of a list: round, leg, pairing.
+uint32_t reihenfolge(int runde, int spiel, int paarung) {
+  return (static_cast<uint32_t>(runde) << 16) | (static_cast<uint32_t>(spiel) << 8) | static_cast<uint32_t>(paarung);
+}
+uint32_t reihenfolge(const Spiele_Spiel& s) { return reihenfolge(s.runde, s.spiel, s.paarung); }
+
+bool geordnet(Spiele_Liste& l) {
+  if (l.geordnet < 0)
+    l.geordnet = std::is_sorted(
+                     l.spiel.begin(), l.spiel.end(),
+                     [](const Spiele_Spiel& a, const Spiele_Spiel& b) { return reihenfolge(a) < reihenfolge(b); })
+                     ? 1
+                     : 0;
+  return l.geordnet == 1;
+}
 
 struct Lock {
   bool belegt = false;
@@ -554,7 +575,7 @@ int32_t Spiele_Wettbewerb_Anlegen(bool liga, int teams, int runden, int spiele, 
   if (teams < 0 || runden < 0 || runden > 255 || spiele < 1 || spiele > 255) return -1;
   int p = paarungen_pro_runde == -1 ? (teams + 1) / 2 : paarungen_pro_runde;
   if (p < 0 || p > 255) return -1;
-  Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}};
+  Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}, -1};
   oder_ende(kKeinSpeicherListen, [&] {
     for (int r = 0; r < runden; ++r) {
       for (int leg = 0; leg < spiele; ++leg) {
@@ -583,7 +604,9 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   if (!Spiele_Initialisiert()) return -1;
   Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
-    oder_ende(kKeinSpeicherListen, [&] { listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}}); });
+    oder_ende(kKeinSpeicherListen, [&] {
+      listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}, -1});
+    });
     listen_geaendert();
     l = &listen.back();
   }
@@ -600,6 +623,7 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   s.heim = static_cast<int16_t>(heim);
   s.gast = static_cast<int16_t>(gast);
   s.wettbewerb = static_cast<uint8_t>(wettbewerb);
+  l->geordnet = -1;
   if (erstes < 0) {
     if (l->runden >= 255) return l->id;
     s.runde = static_cast<uint8_t>(l->runden++);
@@ -687,15 +711,23 @@ void Spiele_Ergebnisse_Zuruecksetzen(int32_t liste) {
 
 int Spiele_Lock_Spiel(int32_t liste, int runde, int spiel, int paarung) {
   if (!Spiele_Initialisiert()) return 0;
-  const Spiele_Liste* l = liste_von_id(liste);
+  Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
     Debug_Printf("Gesuchter Wettbewerb nicht eingetragen...\n");
     return 0;
   }
-  for (std::size_t i = 0; i < l->spiel.size(); ++i) {
-    const Spiele_Spiel& s = l->spiel[i];
-    if (s.runde == runde && s.spiel == spiel && s.paarung == paarung) return lock_belegen(liste, static_cast<int>(i));
+  // A record holds each of the three in a byte: a wider one is never found.
+  if (runde < 0 || runde > 255 || spiel < 0 || spiel > 255 || paarung < 0 || paarung > 255) return 0;
+  const uint32_t gesucht = reihenfolge(runde, spiel, paarung);
+  if (geordnet(*l)) {
+    // The first match of the place, as the walk below finds it.
+    const auto it = std::lower_bound(l->spiel.begin(), l->spiel.end(), gesucht,
+                                     [](const Spiele_Spiel& s, uint32_t k) { return reihenfolge(s) < k; });
+    if (it == l->spiel.end() || reihenfolge(*it) != gesucht) return 0;
+    return lock_belegen(liste, static_cast<int>(it - l->spiel.begin()));
   }
+  for (std::size_t i = 0; i < l->spiel.size(); ++i)
+    if (reihenfolge(l->spiel[i]) == gesucht) return lock_belegen(liste, static_cast<int>(i));
   return 0;
 }
 
@@ -1494,6 +1526,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
     const std::size_t laenge = el->groesse >= LISTE_KOPF_GROESSE ? el->groesse - LISTE_KOPF_GROESSE : 0;
     Leser l{static_cast<const uint8_t*>(el->daten), laenge};
     Spiele_Liste sl;
+    sl.geordnet = -1;
     sl.id = static_cast<int32_t>(el->schluessel);
     sl.liga = int32_t(l.u32()), sl.teams = int32_t(l.u32()), sl.runden = int32_t(l.u32()), sl.spiele = int32_t(l.u32());
     const uint32_t anzahl = l.u32();

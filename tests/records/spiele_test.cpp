@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,43 @@ TEST_F(SpieleTest, AppendingMatchesOpensAndExtendsRounds) {
   EXPECT_EQ(Spiele_Get_Spiel(a, true)->heim, 5);
   EXPECT_EQ(Spiele_Get_Spiel(c, true)->runde, 1);
   EXPECT_EQ(Spiele_Get_Spiel(c, true)->paarung, 1);
+}
+
+// A match asked for by round, leg and pairing is the first record of the list
+// with all three, in lists as they are made, grown by rounds in front and
+// behind, and read back from a save.
+TEST_F(SpieleTest, AMatchIsFoundByItsPlaceInEveryKindOfList) {
+  const int32_t pokal = Spiele_Wettbewerb_Anlegen(false, 16, 4, 2, 0, -1);
+  const int32_t liga = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  int32_t gewachsen = Spiele_Spiel_Anhaengen(false, -1, 0, 0, false, 1, 2);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 0, false, 3, 4);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 1, false, 5, 0);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 0, true, 2, 3);   // a round in front
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 1, false, 4, 1);  // into the round moved up
+  auto pruefen = [](int32_t liste) {
+    int anzahl = 0;
+    const Spiele_Spiel* spiele = Spiele_Liste_Spiele(liste, &anzahl);
+    ASSERT_GT(anzahl, 0);
+    std::vector<Spiele_Spiel> kopie(spiele, spiele + anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+      const Spiele_Spiel& s = kopie[static_cast<std::size_t>(i)];
+      int erstes = 0;
+      while (kopie[static_cast<std::size_t>(erstes)].runde != s.runde ||
+             kopie[static_cast<std::size_t>(erstes)].spiel != s.spiel ||
+             kopie[static_cast<std::size_t>(erstes)].paarung != s.paarung)
+        ++erstes;
+      const int lock = Spiele_Lock_Spiel(liste, s.runde, s.spiel, s.paarung);
+      ASSERT_NE(lock, 0) << "Liste " << liste << ", Spiel " << i;
+      EXPECT_EQ(Spiele_Get_Spiel(lock, true), spiele + erstes) << "Liste " << liste << ", Spiel " << i;
+      Spiele_Unlock(lock);
+    }
+    // A place no record holds, also past the byte of each field.
+    for (const auto& [r, l, p] : {std::tuple{200, 0, 0}, {0, 7, 0}, {0, 0, 200}, {256, 0, 0}, {-1, 0, 0}, {0, 0, 256}})
+      EXPECT_EQ(Spiele_Lock_Spiel(liste, r, l, p), 0) << r << "/" << l << "/" << p;
+  };
+  for (const int32_t liste : {pokal, liga, gewachsen}) pruefen(liste);
+  speichern_und_laden(::testing::TempDir() + "spiele_platz.bin");
+  for (const int32_t liste : {pokal, liga, gewachsen}) pruefen(liste);
 }
 
 TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
