@@ -1,6 +1,7 @@
 #include "records/wettbewerb.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -197,6 +198,20 @@ int32_t id_von_index(int index) {
 
 Wettbewerb_Daten* record_von_id(int32_t id) { return bei_index(Wettbewerb_Index_Von_Id(id)); }
 
+// Where the ids asked for were found, by the id's last byte: a competition is
+// asked for by its id about a million times a season, and the walk over the
+// records (7 KB apart) was the most of each. A place counts while no id of a
+// record has been written since (`id_stand`) and the record there still holds
+// the id and is in use; it is kept only for an id one record alone holds, so
+// that it is the record the walk finds first.
+struct Id_Platz {
+  int32_t id = -1;
+  int index = -1;
+  uint32_t stand = 0;
+};
+std::array<Id_Platz, 256> id_plaetze;
+uint32_t id_stand = 1;
+
 // The number of entries of a team list that may be read: the count, at most
 // 128, ended early by an entry 0xFFFF.
 int listen_laenge(const uint16_t* liste, int32_t anzahl) {
@@ -298,6 +313,7 @@ void Wettbewerb_Record_Schreiben(const Wettbewerb_Daten& w, uint8_t* ziel) {
 void Wettbewerb_Record_Lesen(Wettbewerb_Daten& w, const uint8_t* quelle, std::size_t laenge) {
   Block_Leser l{quelle, laenge};
   felder(w, l);
+  Wettbewerb_Ids_Geaendert();
 }
 
 void Wettbewerb_Standard_Record(Wettbewerb_Daten& w) {
@@ -332,6 +348,7 @@ void Wettbewerb_Standard_Record(Wettbewerb_Daten& w) {
   w.AUSRICHTER_STADION = -1;
   w.WICHTIG = 50;
   w.Id = -1;
+  Wettbewerb_Ids_Geaendert();
   w.Haupt = -1;
   for (auto& p : w.Platz_Team) p = -1;
   std::memset(w.Liste_A, 0xFF, sizeof w.Liste_A);
@@ -352,6 +369,7 @@ bool Wettbewerb_Init() {
     return false;
   }
   geladen = true;
+  Wettbewerb_Ids_Geaendert();
   Wettbewerb_Teams_Zuordnen();
   freundschaftsspiele_id = -1;
   dummy_anzahl = 0;
@@ -398,13 +416,23 @@ bool Wettbewerbe_Starten(int set, int alias_set) {
 
 Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }
 
+void Wettbewerb_Ids_Geaendert() { ++id_stand; }
+
 int Wettbewerb_Index_Von_Id(int32_t id) {
   if (!geladen || id == -1) return -1;
+  Id_Platz& platz = id_plaetze[static_cast<uint32_t>(id) & (id_plaetze.size() - 1)];
+  if (platz.stand == id_stand && platz.id == id && tabelle[platz.index].Id == id && benutzt(tabelle[platz.index]))
+    return platz.index;
   // The id first: it and the name lie apart in a record of seven kilobytes,
   // and most records fail on the id without their name being read.
-  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
-    if (tabelle[i].Id == id && benutzt(tabelle[i])) return i;
-  return -1;
+  int erster = -1, traeger = 0;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    if (tabelle[i].Id != id) continue;
+    ++traeger;
+    if (erster < 0 && benutzt(tabelle[i])) erster = i;
+  }
+  if (erster >= 0 && traeger == 1) platz = Id_Platz{id, erster, id_stand};
+  return erster;
 }
 
 int Wettbewerb_Index_Von_Zeiger(const Wettbewerb_Daten* w) {
@@ -1055,6 +1083,7 @@ int32_t Wettbewerb_Neu_Dummy(const char* name) {
   Wettbewerb_Standard_Record(w);
   String_Kopieren_Max(w.Name, name ? name : "Dummy-Wettbewerb", sizeof w.Name);
   w.Id = id;
+  Wettbewerb_Ids_Geaendert();
   w.TEAMS = 0;
   w.SPIELTAGE = 0;
   w.Teams_Aktuell = 0;
@@ -1077,6 +1106,7 @@ bool Wettbewerb_Dummy_Freigeben(int32_t id) {
   if (w->Spiele_Nummer != -1) Spiele_Wettbewerb_Loeschen(w->Spiele_Nummer);
   w->Spiele_Nummer = -1;
   w->Id = -1;
+  Wettbewerb_Ids_Geaendert();
   w->Name[0] = 0;
   --dummy_anzahl;
   Wettbewerb_Teams_Zuordnen();
