@@ -959,7 +959,12 @@ void Spiele_Ereignisse_Verdichten(int lock) {
   }
   const uint32_t ende = s->erstes_ereignis + s->ereignisse;
   const uint32_t alt_ende = erstes + SPIELE_EREIGNISSE_PRO_SPIEL;
-  for (uint32_t i = ende; i < alt_ende && i < ereignisse.size(); ++i) ereignisse[i] = Spiele_Ereignis{};
+  // The places from the new end to the old block's end are cleared, which
+  // on a full match day spans every block reserved between the two (some
+  // 20,000 places for each match booked): one memset, not a store a field.
+  const std::size_t bis = std::min<std::size_t>(alt_ende, ereignisse.size());
+  static_assert(std::is_trivially_copyable_v<Spiele_Ereignis>);
+  if (ende < bis) std::memset(&ereignisse[ende], 0, (bis - ende) * sizeof(Spiele_Ereignis));
   s->frei_1 = 1;
   block_enden.hinzu(*s);
   if (letzter_block) ereignis_anzahl = static_cast<int>(ende);
