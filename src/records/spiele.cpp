@@ -268,16 +268,39 @@ Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n",
 
 // The position of each list id in `listen` (the first list with the id),
 // rebuilt whenever the lists change: every match of the day is looked up
-// through its list id many times a minute, and a lookup only reads.
+// through its list id many times a minute (17 million times in a season of
+// the large system), and a lookup only reads. The ids are handed out one
+// after the other, so they are looked up in a row by id (`platz_von_id`,
+// position + 1, 0 for none); ids spread too far apart for that (a save of
+// another make) in a map.
+int32_t erste_id = 0;
+std::vector<uint32_t> platz_von_id;
 std::unordered_map<int32_t, std::size_t> positionen;
 
 void listen_geaendert() {
   positionen.clear();
+  platz_von_id.clear();
+  if (listen.empty()) return;
+  const auto [kleinste, groesste] = std::minmax_element(
+      listen.begin(), listen.end(), [](const Spiele_Liste& a, const Spiele_Liste& b) { return a.id < b.id; });
+  const int64_t breite = int64_t{groesste->id} - kleinste->id + 1;
+  if (breite <= 4 * static_cast<int64_t>(listen.size()) + 256) {
+    erste_id = kleinste->id;
+    platz_von_id.assign(static_cast<std::size_t>(breite), 0);
+    for (std::size_t i = listen.size(); i-- > 0;)
+      platz_von_id[static_cast<std::size_t>(int64_t{listen[i].id} - erste_id)] = static_cast<uint32_t>(i + 1);
+    return;
+  }
   for (std::size_t i = 0; i < listen.size(); ++i) positionen.try_emplace(listen[i].id, i);
 }
 
 Spiele_Liste* liste_von_id(int32_t id) {
   if (id == -1) return nullptr;
+  if (!platz_von_id.empty()) {
+    const uint64_t k = static_cast<uint64_t>(int64_t{id} - erste_id);
+    const uint32_t platz = k < platz_von_id.size() ? platz_von_id[static_cast<std::size_t>(k)] : 0;
+    return platz == 0 ? nullptr : &listen[platz - 1];
+  }
   const auto it = positionen.find(id);
   return it == positionen.end() ? nullptr : &listen[it->second];
 }
