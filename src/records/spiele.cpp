@@ -96,9 +96,17 @@ struct Sortiert {
   int start_kapazitaet;
   Satz_Vektor<T> eintrag;
   int kapazitaet = 0;
+  // Whether two neighbours may stand out of order: entries read from a save,
+  // or one inserted among such. Kept in order otherwise, the match day's
+  // check for entries out of order need not walk them.
+  bool ordnung_offen = false;
 
-  void freigeben() { Satz_Vektor<T>().swap(eintrag); }
+  void freigeben() {
+    Satz_Vektor<T>().swap(eintrag);
+    ordnung_offen = false;
+  }
   void anlegen() {
+    ordnung_offen = false;
     eintrag.clear();
     kapazitaet = start_kapazitaet;
     oder_ende(kein_anfang, [&] { eintrag.reserve(static_cast<std::size_t>(kapazitaet)); });
@@ -122,7 +130,11 @@ struct Sortiert {
       neu.schluessel = schluessel;
       auto it = std::upper_bound(eintrag.begin(), eintrag.end(), schluessel,
                                  [](uint32_t k, const T& e) { return k < e.schluessel; });
-      return *eintrag.insert(it, neu);
+      it = eintrag.insert(it, neu);
+      const std::size_t p = static_cast<std::size_t>(it - eintrag.begin());
+      for (std::size_t j = p > 0 ? p - 1 : 0; j <= p + 1 && j + 1 < eintrag.size(); ++j)
+        ordnung_offen = ordnung_offen || eintrag[j].schluessel > eintrag[j + 1].schluessel;
+      return *it;
     });
   }
 };
@@ -1123,6 +1135,10 @@ void Spiele_Erweitert_Spieler_Uebernehmen() { erweitert_spieler = std::max(Spiel
 void Spiele_Erweiterte_Ereignisse_Ordnen() {
   if (!Spiele_Initialisiert()) return;
   erweitert_abgleichen();
+  // Walked after every competition's match day; only entries read from a
+  // save can stand out of order, and once walked they stay in order.
+  if (!erweitert.ordnung_offen) return;
+  erweitert.ordnung_offen = false;
   auto& e = erweitert.eintrag;
   std::size_t i = 1;
   while (i < e.size()) {
@@ -1494,6 +1510,7 @@ template <typename T>
 void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
   a.eintrag = std::move(g.eintrag);
   a.kapazitaet = g.kapazitaet;
+  a.ordnung_offen = true;
   // Entries handed out stay where they are until the capacity is reached.
   a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
 }

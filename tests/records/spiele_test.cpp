@@ -142,6 +142,33 @@ TEST_F(SpieleTest, AMatchIsFoundByItsPlaceInEveryKindOfList) {
   for (const int32_t liste : {pokal, liga, gewachsen}) pruefen(liste);
 }
 
+// The per-player counters made in any order stand in order: the match day's
+// check for entries out of order keeps every one of them, also after a save
+// read back, and counters made after it are found as before.
+TEST_F(SpieleTest, PlayerCountersMadeInAnyOrderAllStayThroughTheOrderCheck) {
+  const int reihe[] = {19, 3, 11, 0, 7, 15, 1, 18, 9, 4};
+  for (int k = 0; k < 10; ++k) Spiele_Erweitertes_Ereignis(0, reihe[k], ERWEITERT_EINSATZ, 10 + k);
+  const auto pruefen = [&](const char* wann) {
+    for (int k = 0; k < 10; ++k)
+      EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, reihe[k], ERWEITERT_EINSATZ), 10 + k)
+          << wann << ", Spieler " << reihe[k];
+  };
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 10);
+  pruefen("geordnet");
+  speichern_und_laden(::testing::TempDir() + "spiele_erweitert.bin");
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 10);
+  pruefen("gelesen");
+  Spiele_Erweitertes_Ereignis(0, 12, ERWEITERT_EINSATZ, 99);
+  Spiele_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ, 98);
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 12);
+  pruefen("dazu");
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 12, ERWEITERT_EINSATZ), 99);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ), 98);
+}
+
 TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
   for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) ASSERT_EQ(Spiele_Lock_Index(l, i % 306), i + 1);
