@@ -325,12 +325,24 @@ void neues_spiel(Spiele_Spiel& s) {
   s.wetter = -1;
 }
 
+// Every slot below this one is taken. A lock takes the lowest free slot, and
+// on a match day the day's matches hold some hundreds of them: the search
+// for a free one starts here, not at the first slot.
+int erster_freier = 0;
+
+void locks_freigeben() {
+  for (auto& l : locks) l = Lock{};
+  erster_freier = 0;
+}
+
 int lock_belegen(int32_t liste, int index) {
-  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+  for (int i = erster_freier; i < SPIELE_LOCK_SLOTS; ++i) {
     if (locks[i].belegt) continue;
     locks[i] = Lock{true, liste, index};
+    erster_freier = i + 1;
     return i + 1;
   }
+  erster_freier = SPIELE_LOCK_SLOTS;
   Debug_Printf("%s", "Kein weiterer Lock verfügbar.\n"_w);
   return 0;
 }
@@ -565,7 +577,7 @@ void Spiele_Init() {
   listen.clear();
   listen_geaendert();
   block_enden.verwerfen();
-  for (auto& l : locks) l = Lock{};
+  locks_freigeben();
   ereignisse_anlegen(SPIELE_EREIGNISSE_START);
   erweitert.anlegen();
   erweitert_spieler = 0;
@@ -593,7 +605,7 @@ void Spiele_Free() {
   gegen.freigeben();
   sieger.freigeben();
   cursor = Cursor{};
-  for (auto& l : locks) l = Lock{};
+  locks_freigeben();
   initialisiert = false;
 }
 
@@ -793,7 +805,7 @@ void Spiele_Unlock(int lock) {
   if (!Spiele_Initialisiert()) return;
   cursor = Cursor{};
   if (lock == -1) {
-    for (auto& l : locks) l = Lock{};
+    locks_freigeben();
     return;
   }
   if (lock == 0) {
@@ -803,6 +815,7 @@ void Spiele_Unlock(int lock) {
   if (lock < 1 || lock > SPIELE_LOCK_SLOTS) return;
   if (!locks[lock - 1].belegt) Debug_Printf("Versuchtes Unlock eines nicht gelocken Datensatzes.\n");
   locks[lock - 1] = Lock{};
+  erster_freier = std::min(erster_freier, lock - 1);
 }
 
 Spiele_Spiel* Spiele_Get_Spiel(int lock, bool direkt) {
@@ -1626,6 +1639,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
 
   listen = std::move(neu);
   listen_geaendert();
+  erster_freier = 0;
   for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
     locks[i] = Lock{};
     const int32_t p = position[i];

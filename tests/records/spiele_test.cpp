@@ -183,6 +183,24 @@ TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
   EXPECT_NE(host::log_captured().find("Gesuchter Wettbewerb nicht eingetragen..."), std::string::npos);
 }
 
+// A lock takes the lowest free slot: slots given back in any order are
+// taken again lowest first, with the table full or not, and after all are
+// given back the first slot again.
+TEST_F(SpieleTest, ALockTakesTheLowestFreeSlot) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Spiele_Lock_Index(l, i), i + 1);
+  for (const int frei : {30, 7, 12}) Spiele_Unlock(frei);
+  for (const int erwartet : {7, 12, 30, 41}) EXPECT_EQ(Spiele_Lock_Index(l, 0), erwartet);
+  for (int i = 42; i <= SPIELE_LOCK_SLOTS; ++i) ASSERT_EQ(Spiele_Lock_Index(l, 0), i);
+  EXPECT_EQ(Spiele_Lock_Index(l, 0), 0);
+  Spiele_Unlock(250);
+  Spiele_Unlock(3);
+  EXPECT_EQ(Spiele_Lock_Spiel(l, 2, 0, 1), 3);
+  EXPECT_EQ(Spiele_Lock_Index(l, 5), 250);
+  Spiele_Unlock(-1);
+  EXPECT_EQ(Spiele_Lock_Index(l, 0), 1);
+}
+
 TEST_F(SpieleTest, CopyIsOverwrittenByTheNextCopy) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
   const int a = Spiele_Lock_Index(l, 0);
