@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -203,14 +204,16 @@ Wettbewerb_Daten* record_von_id(int32_t id) { return bei_index(Wettbewerb_Index_
 // records (7 KB apart) was the most of each. A place counts while no id of a
 // record has been written since (`id_stand`) and the record there still holds
 // the id and is in use; it is kept only for an id one record alone holds, so
-// that it is the record the walk finds first.
-struct Id_Platz {
-  int32_t id = -1;
-  int index = -1;
-  uint32_t stand = 0;
-};
-std::array<Id_Platz, 256> id_plaetze;
-uint32_t id_stand = 1;
+// that it is the record the walk finds first. The matches' threads ask too:
+// a place is one word (the id, the index in 7 bits, the count of id writes in
+// the 25 above), read and written whole.
+constexpr uint32_t kStandBits = 25;
+std::array<std::atomic<uint64_t>, 256> id_plaetze{};
+std::atomic<uint32_t> id_stand{1};
+
+uint64_t id_platz(int32_t id, int index, uint32_t stand) {
+  return (uint64_t{stand} << 39) | (uint64_t(static_cast<uint32_t>(index) & 0x7F) << 32) | static_cast<uint32_t>(id);
+}
 
 // The number of entries of a team list that may be read: the count, at most
 // 128, ended early by an entry 0xFFFF.
@@ -416,13 +419,27 @@ bool Wettbewerbe_Starten(int set, int alias_set) {
 
 Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }
 
-void Wettbewerb_Ids_Geaendert() { ++id_stand; }
+void Wettbewerb_Ids_Geaendert() {
+  // Ids are written on the program thread, between the match days.
+  uint32_t stand = (id_stand.load(std::memory_order_relaxed) + 1) & ((1u << kStandBits) - 1);
+  if (stand == 0) {
+    // The count starts again: no place of the last round may count.
+    for (auto& p : id_plaetze) p.store(0, std::memory_order_relaxed);
+    stand = 1;
+  }
+  id_stand.store(stand, std::memory_order_relaxed);
+}
 
 int Wettbewerb_Index_Von_Id(int32_t id) {
   if (!geladen || id == -1) return -1;
-  Id_Platz& platz = id_plaetze[static_cast<uint32_t>(id) & (id_plaetze.size() - 1)];
-  if (platz.stand == id_stand && platz.id == id && tabelle[platz.index].Id == id && benutzt(tabelle[platz.index]))
-    return platz.index;
+  static_assert(MAX_WETTBEWERBE <= 128);
+  std::atomic<uint64_t>& platz = id_plaetze[static_cast<uint32_t>(id) & (id_plaetze.size() - 1)];
+  const uint32_t stand = id_stand.load(std::memory_order_relaxed);
+  const uint64_t p = platz.load(std::memory_order_relaxed);
+  const int gemerkt = static_cast<int>((p >> 32) & 0x7F);
+  if ((p >> 39) == stand && static_cast<int32_t>(static_cast<uint32_t>(p)) == id && tabelle[gemerkt].Id == id &&
+      benutzt(tabelle[gemerkt]))
+    return gemerkt;
   // The id first: it and the name lie apart in a record of seven kilobytes,
   // and most records fail on the id without their name being read.
   int erster = -1, traeger = 0;
@@ -431,7 +448,7 @@ int Wettbewerb_Index_Von_Id(int32_t id) {
     ++traeger;
     if (erster < 0 && benutzt(tabelle[i])) erster = i;
   }
-  if (erster >= 0 && traeger == 1) platz = Id_Platz{id, erster, id_stand};
+  if (erster >= 0 && traeger == 1) platz.store(id_platz(id, erster, stand), std::memory_order_relaxed);
   return erster;
 }
 
