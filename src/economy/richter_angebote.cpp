@@ -529,13 +529,28 @@ struct Suche {
   // otherwise walk for every player holds every offer of the world.
   std::vector<int32_t> markiert;
   bool hat_marke(int spnr) const { return std::binary_search(markiert.begin(), markiert.end(), spnr); }
+  // What is read once per buyer stands in rows by club, as the squad size
+  // above: a search asks for every prospect and every buyer of his league
+  // system, and looking the buyer up in a tree was a third of its own time.
+  // The buyers are valid clubs (a club number from 0 on).
+  template <typename T>
+  static T& platz(std::vector<T>& zeile, int b, T ungelesen) {
+    const std::size_t i = static_cast<std::size_t>(std::max(b, 0));
+    if (i >= zeile.size())
+      zeile.resize(std::max(i + 1, static_cast<std::size_t>(std::max(Team_Anzahl(), 1))), ungelesen);
+    return zeile[i];
+  }
   // A computer buyer's yearly wages and wage budget, read once: offers move
   // no money and no player during the search.
-  std::map<int32_t, std::pair<int64_t, int64_t>> loehne;
+  struct Lohn {
+    bool gelesen = false;
+    int64_t summe = 0, budget = 0;
+  };
+  std::vector<Lohn> loehne;
   bool ueber_budget(int b, int64_t gehalt) {
-    auto it = loehne.find(b);
-    if (it == loehne.end()) it = loehne.emplace(b, std::pair{Team_Lohnsumme(b), Team_Lohnbudget(b)}).first;
-    return it->second.first + gehalt > it->second.second;
+    Lohn& l = platz(loehne, b, Lohn{});
+    if (!l.gelesen) l = Lohn{true, Team_Lohnsumme(b), Team_Lohnbudget(b)};
+    return l.summe + gehalt > l.budget;
   }
   // Every club's signings of this season and its open offers, read from the
   // transfer list and the arbiter's list once; each offer the search makes
@@ -550,17 +565,18 @@ struct Suche {
     if (b >= 0 && static_cast<std::size_t>(b) < zugaenge.size()) ++zugaenge[static_cast<std::size_t>(b)];
   }
   // A managed club's open offers for other clubs' players, counted once.
-  std::map<int32_t, int32_t> offen;
+  static constexpr int32_t kUngezaehlt = -1;
+  std::vector<int32_t> offen;
   int32_t& offen_von(int b) {
-    auto it = offen.find(b);
-    if (it != offen.end()) return it->second;
-    int32_t n = 0;
+    int32_t& n = platz(offen, b, kUngezaehlt);
+    if (n != kUngezaehlt) return n;
+    n = 0;
     for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes) {
       if (e->schluessel != RICHTER_ANGEBOT) continue;
       const Transfer_Angebot a = angebot_von(e);
       n += !a.erledigt && a.bieter == b && a.besitzer != b;
     }
-    return offen.emplace(b, n).first->second;
+    return n;
   }
   // The squad size each buyer's assistant aims at, from its financial
   // strength: the search moves no money, so it is read once per buyer and not
@@ -576,15 +592,16 @@ struct Suche {
   }
   // Whether a computer buyer holds fewer than two keepers, read once per
   // buyer: offers move no player during the search.
-  std::map<int32_t, bool> torwart_mangel;
+  std::vector<int8_t> torwart_mangel;  // -1 unread
   bool torwart_fehlt(int b) {
-    auto it = torwart_mangel.find(b);
-    if (it != torwart_mangel.end()) return it->second;
+    int8_t& mangel = platz(torwart_mangel, b, int8_t{-1});
+    if (mangel >= 0) return mangel != 0;
     int32_t kader[MAX_SPIELER_PRO_TEAM];
     const int n = std::min(Teamspieler_Ins_Array(b, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     int torwarte = 0;
     for (int i = 0; i < n; ++i) torwarte += lesen(SP_ART, kader[i]) == 0;
-    return torwart_mangel.emplace(b, torwarte < 2).first->second;
+    mangel = torwarte < 2 ? 1 : 0;
+    return mangel != 0;
   }
   void zugaenge_lesen() {
     zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <vector>
@@ -65,19 +66,20 @@ constexpr std::size_t kAnhangLaenge = kAnhangMarkeLaenge + DISK_ANHANG_VEREIN + 
 }  // namespace
 
 struct Disk_Datei {
-  std::FILE* datei = nullptr;     // null: the file lives in `speicher`
-  std::vector<uint8_t> speicher;  // a file in memory
-  std::size_t pos = 0;            // where the next read of the memory file starts
-  bool verschluesselung = false;  // blocks are scrambled and summed only while set
-  bool fehler = false;            // set by the first failed transfer
-  bool still = false;             // a failed transfer is logged, not shown
-  uint8_t schluessel = 0;         // running key
-  uint8_t summe = 0;              // running checksum
-  uint64_t inhalt = kHashAnfang;  // a file on disk: hash of every byte written so far
-  int ursache = 0;                // errno of the first failed transfer, 0 when unknown
-  bool mit_anhang = false;        // writing: info word 0 announces the trailer; reading: it was announced
-  bool ohne_hash = false;         // a load's snapshot of the game, a file written whole: never gets a trailer
-  bool aus_vorrat = false;        // a file read whole into the room kept for the next one
+  std::FILE* datei = nullptr;      // null: the file lives in `speicher`
+  std::vector<uint8_t> speicher;   // a file in memory
+  std::size_t pos = 0;             // where the next read of the memory file starts
+  bool verschluesselung = false;   // blocks are scrambled and summed only while set
+  bool fehler = false;             // set by the first failed transfer
+  bool still = false;              // a failed transfer is logged, not shown
+  uint8_t schluessel = 0;          // running key
+  uint8_t summe = 0;               // running checksum
+  uint64_t inhalt = kHashAnfang;   // a file on disk: hash of every byte written so far
+  int ursache = 0;                 // errno of the first failed transfer, 0 when unknown
+  bool mit_anhang = false;         // writing: info word 0 announces the trailer; reading: it was announced
+  bool ohne_hash = false;          // a load's snapshot of the game, a file written whole: never gets a trailer
+  bool aus_vorrat = false;         // a file read whole into the room kept for the next one
+  std::unique_ptr<char[]> puffer;  // the stream's buffer of a save being written; outlives the stream
 };
 
 bool Disk_Pruefsummen_Uebergehen = false;
@@ -85,6 +87,7 @@ bool Disk_Pruefsummen_Uebergehen = false;
 namespace {
 
 constexpr uint32_t kFortschrittAb = 1000000;
+constexpr std::size_t kErsatzPuffer = 256 * 1024;
 constexpr uint32_t kFortschrittStueck = 500;
 
 struct Sektion {
@@ -315,6 +318,11 @@ Disk_Datei* Disk_Datei_Oeffnen_Ersatz(const char* ziel, std::string* temp) {
   if (!f) return nullptr;
   auto* d = new Disk_Datei;
   d->datei = f;
+  // A save is some megabytes written in pieces of a few bytes: in the stream's
+  // own buffer of 4 KiB that is a system call each 4 KiB, in this one each
+  // 256 KiB, with the same bytes in the file.
+  d->puffer.reset(new (std::nothrow) char[kErsatzPuffer]);
+  if (d->puffer && std::setvbuf(f, d->puffer.get(), _IOFBF, kErsatzPuffer) != 0) d->puffer.reset();
   return d;
 }
 
@@ -324,6 +332,8 @@ bool Disk_Datei_Einsetzen(Disk_Datei* datei, const std::string& temp, const char
   int warum = ok ? 0 : Disk_Fehler_Ursache(datei);
   std::FILE* f = datei->datei;
   datei->datei = nullptr;
+  // The stream keeps writing through its buffer until it is closed below.
+  const std::unique_ptr<char[]> puffer = std::move(datei->puffer);
   Disk_Datei_Schliessen(datei);
   if (!ok) {
     host::drop_replacement(f, temp);

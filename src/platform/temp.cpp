@@ -150,8 +150,11 @@ void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) {
 
 void Text_Markup_Entschaerfen(char* text) {
   if (text == nullptr) return;
-  char* aus = text;
-  for (const char* p = text; *p != '\0'; ++p) {
+  // Nearly every text has no caret at all (a referee's name, read for each
+  // match): up to the first caret nothing moves.
+  char* aus = std::strchr(text, '^');
+  if (aus == nullptr) return;
+  for (const char* p = aus; *p != '\0'; ++p) {
     // A caret before a caret is dropped and the second one read as a code of
     // its own, so every caret in front of the letter goes, not only the last.
     if (*p == 'x' || *p == 'g')

@@ -52,7 +52,28 @@ struct Spiele_Liste {
   int32_t runden;
   int32_t spiele;  // legs
   Satz_Vektor<Spiele_Spiel> spiel;
+  // Whether the matches stand in the order of round, leg and pairing, as the
+  // list is made and grown: then a match is found by halving, not by a walk
+  // (the cup ties ask for their legs every few minutes of a match). -1 until
+  // asked after the last change to the matches' order.
+  int8_t geordnet;
 };
+
+// A match's place in the order of a list: round, leg, pairing.
+uint32_t reihenfolge(int runde, int spiel, int paarung) {
+  return (static_cast<uint32_t>(runde) << 16) | (static_cast<uint32_t>(spiel) << 8) | static_cast<uint32_t>(paarung);
+}
+uint32_t reihenfolge(const Spiele_Spiel& s) { return reihenfolge(s.runde, s.spiel, s.paarung); }
+
+bool geordnet(Spiele_Liste& l) {
+  if (l.geordnet < 0)
+    l.geordnet = std::is_sorted(
+                     l.spiel.begin(), l.spiel.end(),
+                     [](const Spiele_Spiel& a, const Spiele_Spiel& b) { return reihenfolge(a) < reihenfolge(b); })
+                     ? 1
+                     : 0;
+  return l.geordnet == 1;
+}
 
 struct Lock {
   bool belegt = false;
@@ -75,9 +96,17 @@ struct Sortiert {
   int start_kapazitaet;
   Satz_Vektor<T> eintrag;
   int kapazitaet = 0;
+  // Whether two neighbours may stand out of order: entries read from a save,
+  // or one inserted among such. Kept in order otherwise, the match day's
+  // check for entries out of order need not walk them.
+  bool ordnung_offen = false;
 
-  void freigeben() { Satz_Vektor<T>().swap(eintrag); }
+  void freigeben() {
+    Satz_Vektor<T>().swap(eintrag);
+    ordnung_offen = false;
+  }
   void anlegen() {
+    ordnung_offen = false;
     eintrag.clear();
     kapazitaet = start_kapazitaet;
     oder_ende(kein_anfang, [&] { eintrag.reserve(static_cast<std::size_t>(kapazitaet)); });
@@ -101,7 +130,11 @@ struct Sortiert {
       neu.schluessel = schluessel;
       auto it = std::upper_bound(eintrag.begin(), eintrag.end(), schluessel,
                                  [](uint32_t k, const T& e) { return k < e.schluessel; });
-      return *eintrag.insert(it, neu);
+      it = eintrag.insert(it, neu);
+      const std::size_t p = static_cast<std::size_t>(it - eintrag.begin());
+      for (std::size_t j = p > 0 ? p - 1 : 0; j <= p + 1 && j + 1 < eintrag.size(); ++j)
+        ordnung_offen = ordnung_offen || eintrag[j].schluessel > eintrag[j + 1].schluessel;
+      return *it;
     });
   }
 };
@@ -247,16 +280,39 @@ Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n",
 
 // The position of each list id in `listen` (the first list with the id),
 // rebuilt whenever the lists change: every match of the day is looked up
-// through its list id many times a minute, and a lookup only reads.
+// through its list id many times a minute (17 million times in a season of
+// the large system), and a lookup only reads. The ids are handed out one
+// after the other, so they are looked up in a row by id (`platz_von_id`,
+// position + 1, 0 for none); ids spread too far apart for that (a save of
+// another make) in a map.
+int32_t erste_id = 0;
+std::vector<uint32_t> platz_von_id;
 std::unordered_map<int32_t, std::size_t> positionen;
 
 void listen_geaendert() {
   positionen.clear();
+  platz_von_id.clear();
+  if (listen.empty()) return;
+  const auto [kleinste, groesste] = std::minmax_element(
+      listen.begin(), listen.end(), [](const Spiele_Liste& a, const Spiele_Liste& b) { return a.id < b.id; });
+  const int64_t breite = int64_t{groesste->id} - kleinste->id + 1;
+  if (breite <= 4 * static_cast<int64_t>(listen.size()) + 256) {
+    erste_id = kleinste->id;
+    platz_von_id.assign(static_cast<std::size_t>(breite), 0);
+    for (std::size_t i = listen.size(); i-- > 0;)
+      platz_von_id[static_cast<std::size_t>(int64_t{listen[i].id} - erste_id)] = static_cast<uint32_t>(i + 1);
+    return;
+  }
   for (std::size_t i = 0; i < listen.size(); ++i) positionen.try_emplace(listen[i].id, i);
 }
 
 Spiele_Liste* liste_von_id(int32_t id) {
   if (id == -1) return nullptr;
+  if (!platz_von_id.empty()) {
+    const uint64_t k = static_cast<uint64_t>(int64_t{id} - erste_id);
+    const uint32_t platz = k < platz_von_id.size() ? platz_von_id[static_cast<std::size_t>(k)] : 0;
+    return platz == 0 ? nullptr : &listen[platz - 1];
+  }
   const auto it = positionen.find(id);
   return it == positionen.end() ? nullptr : &listen[it->second];
 }
@@ -269,12 +325,24 @@ void neues_spiel(Spiele_Spiel& s) {
   s.wetter = -1;
 }
 
+// Every slot below this one is taken. A lock takes the lowest free slot, and
+// on a match day the day's matches hold some hundreds of them: the search
+// for a free one starts here, not at the first slot.
+int erster_freier = 0;
+
+void locks_freigeben() {
+  for (auto& l : locks) l = Lock{};
+  erster_freier = 0;
+}
+
 int lock_belegen(int32_t liste, int index) {
-  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+  for (int i = erster_freier; i < SPIELE_LOCK_SLOTS; ++i) {
     if (locks[i].belegt) continue;
     locks[i] = Lock{true, liste, index};
+    erster_freier = i + 1;
     return i + 1;
   }
+  erster_freier = SPIELE_LOCK_SLOTS;
   Debug_Printf("%s", "Kein weiterer Lock verfügbar.\n"_w);
   return 0;
 }
@@ -509,7 +577,7 @@ void Spiele_Init() {
   listen.clear();
   listen_geaendert();
   block_enden.verwerfen();
-  for (auto& l : locks) l = Lock{};
+  locks_freigeben();
   ereignisse_anlegen(SPIELE_EREIGNISSE_START);
   erweitert.anlegen();
   erweitert_spieler = 0;
@@ -537,7 +605,7 @@ void Spiele_Free() {
   gegen.freigeben();
   sieger.freigeben();
   cursor = Cursor{};
-  for (auto& l : locks) l = Lock{};
+  locks_freigeben();
   initialisiert = false;
 }
 
@@ -554,7 +622,7 @@ int32_t Spiele_Wettbewerb_Anlegen(bool liga, int teams, int runden, int spiele, 
   if (teams < 0 || runden < 0 || runden > 255 || spiele < 1 || spiele > 255) return -1;
   int p = paarungen_pro_runde == -1 ? (teams + 1) / 2 : paarungen_pro_runde;
   if (p < 0 || p > 255) return -1;
-  Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}};
+  Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}, -1};
   oder_ende(kKeinSpeicherListen, [&] {
     for (int r = 0; r < runden; ++r) {
       for (int leg = 0; leg < spiele; ++leg) {
@@ -583,7 +651,9 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   if (!Spiele_Initialisiert()) return -1;
   Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
-    oder_ende(kKeinSpeicherListen, [&] { listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}}); });
+    oder_ende(kKeinSpeicherListen, [&] {
+      listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}, -1});
+    });
     listen_geaendert();
     l = &listen.back();
   }
@@ -600,6 +670,7 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   s.heim = static_cast<int16_t>(heim);
   s.gast = static_cast<int16_t>(gast);
   s.wettbewerb = static_cast<uint8_t>(wettbewerb);
+  l->geordnet = -1;
   if (erstes < 0) {
     if (l->runden >= 255) return l->id;
     s.runde = static_cast<uint8_t>(l->runden++);
@@ -687,15 +758,23 @@ void Spiele_Ergebnisse_Zuruecksetzen(int32_t liste) {
 
 int Spiele_Lock_Spiel(int32_t liste, int runde, int spiel, int paarung) {
   if (!Spiele_Initialisiert()) return 0;
-  const Spiele_Liste* l = liste_von_id(liste);
+  Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
     Debug_Printf("Gesuchter Wettbewerb nicht eingetragen...\n");
     return 0;
   }
-  for (std::size_t i = 0; i < l->spiel.size(); ++i) {
-    const Spiele_Spiel& s = l->spiel[i];
-    if (s.runde == runde && s.spiel == spiel && s.paarung == paarung) return lock_belegen(liste, static_cast<int>(i));
+  // A record holds each of the three in a byte: a wider one is never found.
+  if (runde < 0 || runde > 255 || spiel < 0 || spiel > 255 || paarung < 0 || paarung > 255) return 0;
+  const uint32_t gesucht = reihenfolge(runde, spiel, paarung);
+  if (geordnet(*l)) {
+    // The first match of the place, as the walk below finds it.
+    const auto it = std::lower_bound(l->spiel.begin(), l->spiel.end(), gesucht,
+                                     [](const Spiele_Spiel& s, uint32_t k) { return reihenfolge(s) < k; });
+    if (it == l->spiel.end() || reihenfolge(*it) != gesucht) return 0;
+    return lock_belegen(liste, static_cast<int>(it - l->spiel.begin()));
   }
+  for (std::size_t i = 0; i < l->spiel.size(); ++i)
+    if (reihenfolge(l->spiel[i]) == gesucht) return lock_belegen(liste, static_cast<int>(i));
   return 0;
 }
 
@@ -726,7 +805,7 @@ void Spiele_Unlock(int lock) {
   if (!Spiele_Initialisiert()) return;
   cursor = Cursor{};
   if (lock == -1) {
-    for (auto& l : locks) l = Lock{};
+    locks_freigeben();
     return;
   }
   if (lock == 0) {
@@ -736,6 +815,7 @@ void Spiele_Unlock(int lock) {
   if (lock < 1 || lock > SPIELE_LOCK_SLOTS) return;
   if (!locks[lock - 1].belegt) Debug_Printf("Versuchtes Unlock eines nicht gelocken Datensatzes.\n");
   locks[lock - 1] = Lock{};
+  erster_freier = std::min(erster_freier, lock - 1);
 }
 
 Spiele_Spiel* Spiele_Get_Spiel(int lock, bool direkt) {
@@ -927,7 +1007,12 @@ void Spiele_Ereignisse_Verdichten(int lock) {
   }
   const uint32_t ende = s->erstes_ereignis + s->ereignisse;
   const uint32_t alt_ende = erstes + SPIELE_EREIGNISSE_PRO_SPIEL;
-  for (uint32_t i = ende; i < alt_ende && i < ereignisse.size(); ++i) ereignisse[i] = Spiele_Ereignis{};
+  // The places from the new end to the old block's end are cleared, which
+  // on a full match day spans every block reserved between the two (some
+  // 20,000 places for each match booked): one memset, not a store a field.
+  const std::size_t bis = std::min<std::size_t>(alt_ende, ereignisse.size());
+  static_assert(std::is_trivially_copyable_v<Spiele_Ereignis>);
+  if (ende < bis) std::memset(&ereignisse[ende], 0, (bis - ende) * sizeof(Spiele_Ereignis));
   s->frei_1 = 1;
   block_enden.hinzu(*s);
   if (letzter_block) ereignis_anzahl = static_cast<int>(ende);
@@ -1063,6 +1148,10 @@ void Spiele_Erweitert_Spieler_Uebernehmen() { erweitert_spieler = std::max(Spiel
 void Spiele_Erweiterte_Ereignisse_Ordnen() {
   if (!Spiele_Initialisiert()) return;
   erweitert_abgleichen();
+  // Walked after every competition's match day; only entries read from a
+  // save can stand out of order, and once walked they stay in order.
+  if (!erweitert.ordnung_offen) return;
+  erweitert.ordnung_offen = false;
   auto& e = erweitert.eintrag;
   std::size_t i = 1;
   while (i < e.size()) {
@@ -1434,6 +1523,7 @@ template <typename T>
 void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
   a.eintrag = std::move(g.eintrag);
   a.kapazitaet = g.kapazitaet;
+  a.ordnung_offen = true;
   // Entries handed out stay where they are until the capacity is reached.
   a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
 }
@@ -1494,6 +1584,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
     const std::size_t laenge = el->groesse >= LISTE_KOPF_GROESSE ? el->groesse - LISTE_KOPF_GROESSE : 0;
     Leser l{static_cast<const uint8_t*>(el->daten), laenge};
     Spiele_Liste sl;
+    sl.geordnet = -1;
     sl.id = static_cast<int32_t>(el->schluessel);
     sl.liga = int32_t(l.u32()), sl.teams = int32_t(l.u32()), sl.runden = int32_t(l.u32()), sl.spiele = int32_t(l.u32());
     const uint32_t anzahl = l.u32();
@@ -1548,6 +1639,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
 
   listen = std::move(neu);
   listen_geaendert();
+  erster_freier = 0;
   for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
     locks[i] = Lock{};
     const int32_t p = position[i];

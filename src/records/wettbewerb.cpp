@@ -1,6 +1,8 @@
 #include "records/wettbewerb.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -197,6 +199,22 @@ int32_t id_von_index(int index) {
 
 Wettbewerb_Daten* record_von_id(int32_t id) { return bei_index(Wettbewerb_Index_Von_Id(id)); }
 
+// Where the ids asked for were found, by the id's last byte: a competition is
+// asked for by its id about a million times a season, and the walk over the
+// records (7 KB apart) was the most of each. A place counts while no id of a
+// record has been written since (`id_stand`) and the record there still holds
+// the id and is in use; it is kept only for an id one record alone holds, so
+// that it is the record the walk finds first. The matches' threads ask too:
+// a place is one word (the id, the index in 7 bits, the count of id writes in
+// the 25 above), read and written whole.
+constexpr uint32_t kStandBits = 25;
+std::array<std::atomic<uint64_t>, 256> id_plaetze{};
+std::atomic<uint32_t> id_stand{1};
+
+uint64_t id_platz(int32_t id, int index, uint32_t stand) {
+  return (uint64_t{stand} << 39) | (uint64_t(static_cast<uint32_t>(index) & 0x7F) << 32) | static_cast<uint32_t>(id);
+}
+
 // The number of entries of a team list that may be read: the count, at most
 // 128, ended early by an entry 0xFFFF.
 int listen_laenge(const uint16_t* liste, int32_t anzahl) {
@@ -298,6 +316,7 @@ void Wettbewerb_Record_Schreiben(const Wettbewerb_Daten& w, uint8_t* ziel) {
 void Wettbewerb_Record_Lesen(Wettbewerb_Daten& w, const uint8_t* quelle, std::size_t laenge) {
   Block_Leser l{quelle, laenge};
   felder(w, l);
+  Wettbewerb_Ids_Geaendert();
 }
 
 void Wettbewerb_Standard_Record(Wettbewerb_Daten& w) {
@@ -332,6 +351,7 @@ void Wettbewerb_Standard_Record(Wettbewerb_Daten& w) {
   w.AUSRICHTER_STADION = -1;
   w.WICHTIG = 50;
   w.Id = -1;
+  Wettbewerb_Ids_Geaendert();
   w.Haupt = -1;
   for (auto& p : w.Platz_Team) p = -1;
   std::memset(w.Liste_A, 0xFF, sizeof w.Liste_A);
@@ -352,6 +372,7 @@ bool Wettbewerb_Init() {
     return false;
   }
   geladen = true;
+  Wettbewerb_Ids_Geaendert();
   Wettbewerb_Teams_Zuordnen();
   freundschaftsspiele_id = -1;
   dummy_anzahl = 0;
@@ -398,13 +419,37 @@ bool Wettbewerbe_Starten(int set, int alias_set) {
 
 Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }
 
+void Wettbewerb_Ids_Geaendert() {
+  // Ids are written on the program thread, between the match days.
+  uint32_t stand = (id_stand.load(std::memory_order_relaxed) + 1) & ((1u << kStandBits) - 1);
+  if (stand == 0) {
+    // The count starts again: no place of the last round may count.
+    for (auto& p : id_plaetze) p.store(0, std::memory_order_relaxed);
+    stand = 1;
+  }
+  id_stand.store(stand, std::memory_order_relaxed);
+}
+
 int Wettbewerb_Index_Von_Id(int32_t id) {
   if (!geladen || id == -1) return -1;
+  static_assert(MAX_WETTBEWERBE <= 128);
+  std::atomic<uint64_t>& platz = id_plaetze[static_cast<uint32_t>(id) & (id_plaetze.size() - 1)];
+  const uint32_t stand = id_stand.load(std::memory_order_relaxed);
+  const uint64_t p = platz.load(std::memory_order_relaxed);
+  const int gemerkt = static_cast<int>((p >> 32) & 0x7F);
+  if ((p >> 39) == stand && static_cast<int32_t>(static_cast<uint32_t>(p)) == id && tabelle[gemerkt].Id == id &&
+      benutzt(tabelle[gemerkt]))
+    return gemerkt;
   // The id first: it and the name lie apart in a record of seven kilobytes,
   // and most records fail on the id without their name being read.
-  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
-    if (tabelle[i].Id == id && benutzt(tabelle[i])) return i;
-  return -1;
+  int erster = -1, traeger = 0;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    if (tabelle[i].Id != id) continue;
+    ++traeger;
+    if (erster < 0 && benutzt(tabelle[i])) erster = i;
+  }
+  if (erster >= 0 && traeger == 1) platz.store(id_platz(id, erster, stand), std::memory_order_relaxed);
+  return erster;
 }
 
 int Wettbewerb_Index_Von_Zeiger(const Wettbewerb_Daten* w) {
@@ -1055,6 +1100,7 @@ int32_t Wettbewerb_Neu_Dummy(const char* name) {
   Wettbewerb_Standard_Record(w);
   String_Kopieren_Max(w.Name, name ? name : "Dummy-Wettbewerb", sizeof w.Name);
   w.Id = id;
+  Wettbewerb_Ids_Geaendert();
   w.TEAMS = 0;
   w.SPIELTAGE = 0;
   w.Teams_Aktuell = 0;
@@ -1077,6 +1123,7 @@ bool Wettbewerb_Dummy_Freigeben(int32_t id) {
   if (w->Spiele_Nummer != -1) Spiele_Wettbewerb_Loeschen(w->Spiele_Nummer);
   w->Spiele_Nummer = -1;
   w->Id = -1;
+  Wettbewerb_Ids_Geaendert();
   w->Name[0] = 0;
   --dummy_anzahl;
   Wettbewerb_Teams_Zuordnen();

@@ -226,6 +226,10 @@ Wettbewerb_Abstimmung* Wettbewerb_Abstimmung_Zustand();
 
 // Lookup and iteration.
 int Wettbewerb_Index_Von_Id(int32_t id);
+// To be called after a record's id is written (or records are moved, copied or
+// read whole) outside the functions here: the look-up by id keeps the places
+// it found until then.
+void Wettbewerb_Ids_Geaendert();
 int Wettbewerb_Index_Von_Zeiger(const Wettbewerb_Daten* w);
 Wettbewerb_Daten* Wettbewerb_Zeiger(int32_t id);
 int Wettbewerb_Index_Von_Termin(int32_t termin);

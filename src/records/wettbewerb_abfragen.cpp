@@ -168,17 +168,6 @@ bool qualifikation_pruefen(const Wettbewerb_Daten* w, int platz) {
 constexpr uint8_t kInternationalFarben[5][3] = {
     {198, 216, 244}, {164, 221, 244}, {53, 227, 253}, {0, 159, 250}, {252, 254, 40}};
 
-// The team's lists first: a club stands in a few competitions, and the kind
-// of one (whether it is international walks its lists) is asked of those
-// alone. The match set-up asks this for both sides of every match.
-bool spielt_in(int team, bool (*art)(const Wettbewerb_Daten&)) {
-  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
-    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
-    if (w && Wettbewerb_Team_In_Listen(i, team, false, 0) && art(*w)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // ---- league trees and display groups ----
@@ -595,8 +584,19 @@ bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* i
     return false;
   }
   *aufstieg = *international_platz = *oberste_zwei = *oberste_liga = false;
-  *pokal = spielt_in(team, [](const Wettbewerb_Daten& w) { return w.POKAL_PRAEMIE != 0; });
-  *international = spielt_in(team, [](const Wettbewerb_Daten& w) { return Wettbewerb_Ist_International(w.Id); });
+  // The team's lists first: a club stands in a few competitions, and the kind
+  // of one (whether it is international walks its lists) is asked of those
+  // alone. The match set-up asks this for both sides of every match, so the
+  // cup and the international question share one walk over the records; the
+  // international one is asked of the same competitions in the same order as
+  // a walk of its own would, until it is answered.
+  *pokal = *international = false;
+  for (int i = 0; i < MAX_WETTBEWERBE && !(*pokal && *international); ++i) {
+    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
+    if (!w || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
+    *pokal = *pokal || w->POKAL_PRAEMIE != 0;
+    *international = *international || Wettbewerb_Ist_International(w->Id);
+  }
   const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
   if (!liga) return true;
   const int32_t position = position_im_baum(liga->Id);

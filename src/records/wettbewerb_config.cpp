@@ -245,6 +245,7 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       v.identifiziert = true;
       v.alias = token();
       w.Id = naechste_id++;
+      Wettbewerb_Ids_Geaendert();
       w.Anz_Aliase = 1;
       Status_Text(0, "Alias %s gesetzt.\n", v.alias.c_str());
       break;

@@ -373,6 +373,7 @@ bool Config_Modify_Tauschen(int32_t id_a, int32_t id_b) {
   // links, countries and qualification targets change hands, and whatever
   // pointed at the one place points at the other.
   std::swap(wa.Id, wb.Id);
+  Wettbewerb_Ids_Geaendert();
   std::swap(wa.LAND, wb.LAND);
   std::swap(wa.Vorrunde, wb.Vorrunde), std::swap(wa.Nachfolgerunde, wb.Nachfolgerunde);
   std::swap(wa.Vorgruppe, wb.Vorgruppe), std::swap(wa.Parallelgruppe, wb.Parallelgruppe);
@@ -419,6 +420,7 @@ int32_t Config_Modify_Einfuegen(int32_t nach_id, int32_t eltern_id) {
     *Wettbewerb_Record(k) = *Wettbewerb_Record(k - 1);
     aliase[static_cast<std::size_t>(k)] = aliase[static_cast<std::size_t>(k - 1)];
   }
+  Wettbewerb_Ids_Geaendert();
   Wettbewerb_Daten& w = *Wettbewerb_Record(p);
   Wettbewerb_Standard_Record(w);
   String_Kopieren_Max(w.Name, "Neue Liga", sizeof w.Name);
@@ -430,6 +432,7 @@ int32_t Config_Modify_Einfuegen(int32_t nach_id, int32_t eltern_id) {
   w.Art = art;
   w.Haupt = p;
   w.Id = id;
+  Wettbewerb_Ids_Geaendert();
   w.Anz_Aliase = 1;
   w.Termin = p + 1;
   aliase[static_cast<std::size_t>(p)] = "ALI_" + std::to_string(id);
@@ -492,6 +495,7 @@ bool Config_Modify_Loeschen(int32_t id) {
     *Wettbewerb_Record(k) = *Wettbewerb_Record(k + 1);
     aliase[static_cast<std::size_t>(k)] = aliase[static_cast<std::size_t>(k + 1)];
   }
+  Wettbewerb_Ids_Geaendert();
   Wettbewerb_Standard_Record(*Wettbewerb_Record(anzahl - 1));
   aliase[static_cast<std::size_t>(anzahl - 1)].clear();
   Wettbewerb_Teams_Zuordnen();
@@ -509,6 +513,7 @@ bool Config_Modify_Verschieben(int32_t id, int32_t nach_id, int32_t eltern_id) {
   // The league moves whole: only its place in the display tree is the new one.
   const int32_t vn = n.Visueller_Nachfolger, vv = n.Visueller_Vorgaenger, vg = n.Visuell_Gruppe;
   n = a;
+  Wettbewerb_Ids_Geaendert();
   n.Visueller_Nachfolger = vn, n.Visueller_Vorgaenger = vv, n.Visuell_Gruppe = vg;
   n.Haupt = a.Haupt == alt ? neu : a.Haupt;
   n.Termin = neu + 1;
@@ -522,6 +527,7 @@ bool Config_Modify_Verschieben(int32_t id, int32_t nach_id, int32_t eltern_id) {
   }
   // The moved league keeps its id; the old record goes.
   Wettbewerb_Record(alt)->Id = freie_id();
+  Wettbewerb_Ids_Geaendert();
   const int32_t alte_id = Wettbewerb_Record(alt)->Id;
   // Refs the old record's display place had are closed by the delete.
   return Config_Modify_Loeschen(alte_id);

@@ -411,12 +411,30 @@ int richtung_im_ligabaum(int32_t ziel, int32_t wurzel, int32_t position) {
   return p < position ? -1 : p > position ? 1 : 0;
 }
 
+// Whether a place of the record holds the mark, four places a step.
+bool hat_quali_marke(const Wettbewerb_Daten& w) {
+  using Vier = int32_t __attribute__((vector_size(16)));
+  static_assert(MAX_TEAMS_PRO_WETTBEWERB % 4 == 0);
+  const Vier marke = {kQualiMarke, kQualiMarke, kQualiMarke, kQualiMarke};
+  Vier gefunden = {0, 0, 0, 0};
+  for (const auto& liste : w.Quali_Fuer)
+    for (int p = 0; p < MAX_TEAMS_PRO_WETTBEWERB; p += 4) {
+      Vier v;
+      std::memcpy(&v, liste + p, sizeof v);
+      gefunden |= v == marke;
+    }
+  return (gefunden[0] | gefunden[1] | gefunden[2] | gefunden[3]) != 0;
+}
+
 }  // namespace
 
 void Wettbewerb_Quali_Reparieren() {
+  // Runs around every module row of every day and nearly never finds a mark:
+  // each record's places are first only read, four a step, and written only
+  // where a mark was seen.
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
-    if (!benutzt(w)) continue;
+    if (!benutzt(w) || !hat_quali_marke(*w)) continue;
     for (auto& liste : w->Quali_Fuer)
       for (auto& ziel : liste)
         if (ziel == kQualiMarke) ziel = -1;

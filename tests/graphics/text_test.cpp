@@ -553,6 +553,8 @@ TEST_F(Texte, OutsideTextsLoseTheirHandles) {
       {"^^x0x00010001 ^^^gnk0x00000005", "x0x00010001 gnk0x00000005"},
       {"^bbFett^be ^y1 ^^c00100 Ende^", "^bbFett^be ^y1 ^^c00100 Ende^"},
       {"Alex ^ Gerd", "Alex ^ Gerd"},
+      {"Ohne Zeichen", "Ohne Zeichen"},
+      {"xg vor ^^xA", "xg vor xA"},
   };
   for (const auto& f : faelle) {
     std::string text = f.text;

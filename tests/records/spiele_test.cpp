@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,70 @@ TEST_F(SpieleTest, AppendingMatchesOpensAndExtendsRounds) {
   EXPECT_EQ(Spiele_Get_Spiel(c, true)->paarung, 1);
 }
 
+// A match asked for by round, leg and pairing is the first record of the list
+// with all three, in lists as they are made, grown by rounds in front and
+// behind, and read back from a save.
+TEST_F(SpieleTest, AMatchIsFoundByItsPlaceInEveryKindOfList) {
+  const int32_t pokal = Spiele_Wettbewerb_Anlegen(false, 16, 4, 2, 0, -1);
+  const int32_t liga = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  int32_t gewachsen = Spiele_Spiel_Anhaengen(false, -1, 0, 0, false, 1, 2);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 0, false, 3, 4);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 1, false, 5, 0);
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 0, true, 2, 3);   // a round in front
+  Spiele_Spiel_Anhaengen(false, gewachsen, 0, 1, false, 4, 1);  // into the round moved up
+  auto pruefen = [](int32_t liste) {
+    int anzahl = 0;
+    const Spiele_Spiel* spiele = Spiele_Liste_Spiele(liste, &anzahl);
+    ASSERT_GT(anzahl, 0);
+    std::vector<Spiele_Spiel> kopie(spiele, spiele + anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+      const Spiele_Spiel& s = kopie[static_cast<std::size_t>(i)];
+      int erstes = 0;
+      while (kopie[static_cast<std::size_t>(erstes)].runde != s.runde ||
+             kopie[static_cast<std::size_t>(erstes)].spiel != s.spiel ||
+             kopie[static_cast<std::size_t>(erstes)].paarung != s.paarung)
+        ++erstes;
+      const int lock = Spiele_Lock_Spiel(liste, s.runde, s.spiel, s.paarung);
+      ASSERT_NE(lock, 0) << "Liste " << liste << ", Spiel " << i;
+      EXPECT_EQ(Spiele_Get_Spiel(lock, true), spiele + erstes) << "Liste " << liste << ", Spiel " << i;
+      Spiele_Unlock(lock);
+    }
+    // A place no record holds, also past the byte of each field.
+    for (const auto& [r, l, p] : {std::tuple{200, 0, 0}, {0, 7, 0}, {0, 0, 200}, {256, 0, 0}, {-1, 0, 0}, {0, 0, 256}})
+      EXPECT_EQ(Spiele_Lock_Spiel(liste, r, l, p), 0) << r << "/" << l << "/" << p;
+  };
+  for (const int32_t liste : {pokal, liga, gewachsen}) pruefen(liste);
+  speichern_und_laden(::testing::TempDir() + "spiele_platz.bin");
+  for (const int32_t liste : {pokal, liga, gewachsen}) pruefen(liste);
+}
+
+// The per-player counters made in any order stand in order: the match day's
+// check for entries out of order keeps every one of them, also after a save
+// read back, and counters made after it are found as before.
+TEST_F(SpieleTest, PlayerCountersMadeInAnyOrderAllStayThroughTheOrderCheck) {
+  const int reihe[] = {19, 3, 11, 0, 7, 15, 1, 18, 9, 4};
+  for (int k = 0; k < 10; ++k) Spiele_Erweitertes_Ereignis(0, reihe[k], ERWEITERT_EINSATZ, 10 + k);
+  const auto pruefen = [&](const char* wann) {
+    for (int k = 0; k < 10; ++k)
+      EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, reihe[k], ERWEITERT_EINSATZ), 10 + k)
+          << wann << ", Spieler " << reihe[k];
+  };
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 10);
+  pruefen("geordnet");
+  speichern_und_laden(::testing::TempDir() + "spiele_erweitert.bin");
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 10);
+  pruefen("gelesen");
+  Spiele_Erweitertes_Ereignis(0, 12, ERWEITERT_EINSATZ, 99);
+  Spiele_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ, 98);
+  Spiele_Erweiterte_Ereignisse_Ordnen();
+  EXPECT_EQ(Spiele_Array_Anzahl(0), 12);
+  pruefen("dazu");
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 12, ERWEITERT_EINSATZ), 99);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ), 98);
+}
+
 TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
   for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) ASSERT_EQ(Spiele_Lock_Index(l, i % 306), i + 1);
@@ -116,6 +181,24 @@ TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
   EXPECT_NE(host::log_captured().find("Versuchtes Unlock auf ungültiges Element NULL."_w), std::string::npos);
   EXPECT_EQ(Spiele_Lock_Index(l + 5, 0), 0);
   EXPECT_NE(host::log_captured().find("Gesuchter Wettbewerb nicht eingetragen..."), std::string::npos);
+}
+
+// A lock takes the lowest free slot: slots given back in any order are
+// taken again lowest first, with the table full or not, and after all are
+// given back the first slot again.
+TEST_F(SpieleTest, ALockTakesTheLowestFreeSlot) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Spiele_Lock_Index(l, i), i + 1);
+  for (const int frei : {30, 7, 12}) Spiele_Unlock(frei);
+  for (const int erwartet : {7, 12, 30, 41}) EXPECT_EQ(Spiele_Lock_Index(l, 0), erwartet);
+  for (int i = 42; i <= SPIELE_LOCK_SLOTS; ++i) ASSERT_EQ(Spiele_Lock_Index(l, 0), i);
+  EXPECT_EQ(Spiele_Lock_Index(l, 0), 0);
+  Spiele_Unlock(250);
+  Spiele_Unlock(3);
+  EXPECT_EQ(Spiele_Lock_Spiel(l, 2, 0, 1), 3);
+  EXPECT_EQ(Spiele_Lock_Index(l, 5), 250);
+  Spiele_Unlock(-1);
+  EXPECT_EQ(Spiele_Lock_Index(l, 0), 1);
 }
 
 TEST_F(SpieleTest, CopyIsOverwrittenByTheNextCopy) {

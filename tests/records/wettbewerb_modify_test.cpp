@@ -218,6 +218,48 @@ TEST_F(WettbewerbModifyTest, SwappedLeaguesChangePlacesInTheTree) {
   EXPECT_EQ(Wettbewerb_Record(i1)->Quali_Fuer[0][1], i1);
 }
 
+// A competition is asked for by its id all day long and the answer is kept:
+// after every edit that writes, swaps or moves ids (each id asked for before
+// it) each id still names the record a walk over the table finds first.
+TEST_F(WettbewerbModifyTest, EveryEditLeavesEachIdWhereTheWalkFindsIt) {
+  const auto gelaufen = [](int32_t id) {
+    for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+      if (Wettbewerb_Record(i)->Id == id && Wettbewerb_Record(i)->Name[0]) return i;
+    return -1;
+  };
+  std::vector<int32_t> ids;
+  const auto fragen = [&](const char* was) {
+    for (int i = 0; i < MAX_WETTBEWERBE; ++i) ids.push_back(Wettbewerb_Record(i)->Id);
+    for (const int32_t id : ids)
+      for (int mal = 0; mal < 2; ++mal) ASSERT_EQ(Wettbewerb_Index_Von_Id(id), gelaufen(id)) << was << ", Id " << id;
+  };
+  const int32_t l1 = id_von("Erste Liga"), l2 = id_von("Zweite Liga");
+  ids = {-1, 0, 1, 2, 3, 50, 51, 99999};
+  fragen("Beginn");
+  ASSERT_TRUE(Config_Modify_Tauschen(l1, l2));
+  fragen("Tausch");
+  const int32_t dritte = Config_Modify_Einfuegen(-1, l1);
+  ASSERT_GE(dritte, 0);
+  fragen("Einfuegen");
+  const int32_t vorn = Config_Modify_Einfuegen(l1, -1);
+  ASSERT_GE(vorn, 0);
+  fragen("Einfuegen daneben");
+  // Moved to a place before its own: for a moment two records hold its id.
+  ASSERT_TRUE(Config_Modify_Verschieben(dritte, l2, -1));
+  fragen("Verschieben nach vorn");
+  ASSERT_TRUE(Config_Modify_Verschieben(l2, vorn, -1));
+  fragen("Verschieben nach hinten");
+  ASSERT_TRUE(Config_Modify_Loeschen(id_von("Pokal")));
+  fragen("Loeschen");
+  const int32_t dummy = Wettbewerb_Neu_Dummy("Freundschaftsspiele");
+  ASSERT_GE(dummy, 0);
+  fragen("Dummy");
+  ASSERT_TRUE(Wettbewerb_Dummy_Freigeben(dummy));
+  fragen("Dummy frei");
+  ASSERT_TRUE(Config_Modify_Init(0));
+  fragen("neu gelesen");
+}
+
 // A club's competition, base league, level and the weight of its competitions
 // stand on its record for the day's routines: every edit of the session that
 // moves a club, swaps two leagues' ids or reshapes the tree leaves them as a

@@ -304,6 +304,23 @@ TEST_F(Ergebnis, RelegatedManagerTakesHisRuleSettingsIntoTheLowerLeague) {
   EXPECT_EQ(Wettbewerb_Get_Regel(1, 2), 1);
 }
 
+// A qualification place left marked (-3) is mended to none, wherever in the
+// record's lists it stands; every other place keeps its target.
+TEST_F(Ergebnis, MarkedQualificationPlacesAreMendedWhereverTheyStand) {
+  Wettbewerb_Daten* w = gruppe(0, {1, 2}, {10, 20});
+  gruppe(1, {3, 4}, {10, 20});
+  const struct { int liste, platz; } marken[] = {{0, 0}, {0, 3}, {1, 64}, {2, 126}, {4, 127}};
+  for (const auto& m : marken) {
+    for (auto& liste : w->Quali_Fuer)
+      for (auto& ziel : liste) ziel = 1;
+    w->Quali_Fuer[m.liste][m.platz] = -3;
+    Wettbewerb_Quali_Reparieren();
+    for (int l = 0; l < WETTBEWERB_QUALI_LISTEN; ++l)
+      for (int p = 0; p < MAX_TEAMS_PRO_WETTBEWERB; ++p)
+        ASSERT_EQ(w->Quali_Fuer[l][p], l == m.liste && p == m.platz ? -1 : 1) << m.liste << "/" << m.platz;
+  }
+}
+
 // The managers of both clubs sit at this machine: each sees his club go down or up.
 TEST_F(Ergebnis, ManagersSeeTheCutSceneOfTheirRelegationOrPromotion) {
   Team_Freigeben(1);
