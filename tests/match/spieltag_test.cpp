@@ -758,10 +758,11 @@ class SpieltagAllein : public SpieltagTest {
     SpieltagTest::TearDown();
   }
 
-  // The prepared day played through with nobody looking, on `threads`.
+  // The day prepared and played through with nobody looking, on `threads`:
+  // the matches are set up side by side as well.
   void ungesehen_spielen(int threads) {
-    vorbereiten();
     Spielfeld_Threads_Setzen(threads);
+    vorbereiten();
     Spieltag_Am_Stueck(true);
     laufen_lassen();
     Spieltag_Am_Stueck(false);
