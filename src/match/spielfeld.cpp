@@ -8,7 +8,9 @@
 
 #include "economy/werbung.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_parallel.h"
 #include "match/spielfeld_partie.h"
+#include "match/spielfeld_schleife.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_masse.h"
@@ -17,6 +19,7 @@
 #include "records/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/speicher.h"
+#include "platform/timer.h"
 #include "platform/zufall.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
@@ -278,12 +281,16 @@ void Spielfeld_Neues_Spiel() { std::fill(std::begin(M.team_werte), std::end(M.te
 
 int64_t Spielfeld_Partien_Angelegt() { return angelegt; }
 
-bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* tribuenen, int32_t heim_team,
-                       int8_t team_daten) {
+namespace {
+
+// The first part of a match object's set-up, up to its first kick-off (with
+// `anpfiff`, including it), and what the rest reads of the other records.
+bool anlage_vorbereiten(int32_t spiel, uint8_t ansicht, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
+                        bool anpfiff, Spielfeld_Anlage& a) {
   if (!M.initialisiert) return false;
   const Spiele_Spiel* satz = Spiele_Get_Spiel(spiel, false);
   if (!satz) return false;
-  const Spiele_Spiel daten = *satz;
+  a.daten = *satz;
   if (Liste_Anzahl(&M.liste) >= SPIELFELD_MAX_SPIELE) {
     Debug_Printf("Spielfeld_Anlegen: schon %d Spiele!\n", SPIELFELD_MAX_SPIELE);
     absagen(spiel);
@@ -297,41 +304,90 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
     return false;
   }
   Spielfeld& s = *objekt(e);
-  if (Wettbewerb_Get_Regel(daten.wettbewerb, 4)) M.werte.regel_4 = 1;
+  a.s = &s;
+  if (Wettbewerb_Get_Regel(a.daten.wettbewerb, 4)) M.werte.regel_4 = 1;
   // The data entry fills the object and ends with the first kick-off; weather
   // and view follow it.
   s.ansicht = ansicht;
-  Spielfeld_Daten_Eintragen(&s, &daten, spiel, team_daten);
+  Spielfeld_Daten_Eintragen(&s, &a.daten, spiel, team_daten, anpfiff);
   if (s.aktiv) ++angelegt;
   s.spiel = spiel;
   s.ansicht = ansicht;
-  wetter_eintragen(s, daten.wetter, daten.temperatur);
 
-  for (int i = 0; i < 6; ++i)
-    s.tribuene_zuschauer[i] = tribuenen ? tribuenen[i] : static_cast<int32_t>(daten.zuschauer / 6);
-  Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
-  if (heim_team != -1 && Spielfeld_Stadion_Holen(heim_team, bloecke))
-    Spielfeld_Stadion_Eintragen(&s, bloecke, heim_team, Kalender_Get_Tag());
-  if (heim_team != -1) Werbung_Banden_Belegung(heim_team, s.banden, static_cast<int>(sizeof s.banden));
+  for (int i = 0; i < 6; ++i) a.tribuenen[i] = tribuenen ? tribuenen[i] : static_cast<int32_t>(a.daten.zuschauer / 6);
+  a.heim_team = heim_team;
+  a.heute = Kalender_Get_Tag();
+  a.stadion = heim_team != -1 && Spielfeld_Stadion_Holen(heim_team, a.bloecke);
+  a.banden = heim_team != -1;
+  if (a.banden) Werbung_Banden_Belegung(heim_team, a.banden_belegung, static_cast<int>(sizeof a.banden_belegung));
+  if (a.daten.schiedsrichter != 0) {
+    if (const Personal_Werte* w = Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, a.daten.schiedsrichter)) {
+      a.schiri = true;
+      a.schiri_id = w->id;
+      a.schiri_aufmerksamkeit = w->aufmerksamkeit;
+      a.schiri_haerte = w->haerte;
+    }
+  }
+  return true;
+}
+
+// The rest of the set-up after the first kick-off: it writes the match's own
+// object alone.
+void anlage_abschliessen(const Spielfeld_Anlage& a) {
+  Spielfeld& s = *a.s;
+  wetter_eintragen(s, a.daten.wetter, a.daten.temperatur);
+  std::copy(std::begin(a.tribuenen), std::end(a.tribuenen), std::begin(s.tribuene_zuschauer));
+  if (a.stadion) Spielfeld_Stadion_Eintragen(&s, a.bloecke, a.heim_team, a.heute);
+  if (a.banden) std::copy(std::begin(a.banden_belegung), std::end(a.banden_belegung), std::begin(s.banden));
 
   s.schiri_haerte = 3;
   s.schiri_aufmerksamkeit = 3;
   s.schiri_id = 0;
   std::fill(std::begin(s.ansicht_tabelle), std::end(s.ansicht_tabelle), uint8_t{255});
-  if (daten.schiedsrichter != 0) {
-    if (const Personal_Werte* w = Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, daten.schiedsrichter)) {
-      s.schiri_id = w->id;
-      s.schiri_aufmerksamkeit = w->aufmerksamkeit;
-      s.schiri_haerte = w->haerte;
-    }
+  if (a.schiri) {
+    s.schiri_id = a.schiri_id;
+    s.schiri_aufmerksamkeit = a.schiri_aufmerksamkeit;
+    s.schiri_haerte = a.schiri_haerte;
   }
-  s.zuschauer_klasse = zuschauer_klasse(daten.zuschauer);
+  s.zuschauer_klasse = zuschauer_klasse(a.daten.zuschauer);
 
   // The match keeps the random stream the data entry gave it.
   s.reserve = 0;
   s.denk_intervall = static_cast<float>(Spieltag_Schritte_Pro_Minute()) / 70.0f;
   s.denk_akku = s.denk_intervall;
+}
+
+// Task k of the kick-offs' round.
+void anpfiff_aufgabe(int k, int, void* daten) {
+  const Spielfeld_Anlage& a = (*static_cast<std::vector<Spielfeld_Anlage>*>(daten))[static_cast<std::size_t>(k)];
+  Spielfeld_Halbzeit_Anpfiff_Allein(a.s);
+  a.s->startzeit = static_cast<int32_t>(Win95_Get_Zeit());
+  anlage_abschliessen(a);
+}
+
+}  // namespace
+
+bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* tribuenen, int32_t heim_team,
+                       int8_t team_daten) {
+  Spielfeld_Anlage a;
+  if (!anlage_vorbereiten(spiel, ansicht, tribuenen, heim_team, team_daten, true, a)) return false;
+  anlage_abschliessen(a);
   return true;
+}
+
+bool Spielfeld_Anlegen_Ohne_Anpfiff(int32_t spiel, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
+                                    Spielfeld_Anlage* aus) {
+  return aus && anlage_vorbereiten(spiel, 0, tribuenen, heim_team, team_daten, false, *aus);
+}
+
+void Spielfeld_Anpfiffe_Nebeneinander(std::vector<Spielfeld_Anlage>& anlagen) {
+  if (anlagen.empty()) return;
+  const int32_t haupt = Zufall_Get_Seed();
+  // The kick-offs write their own matches alone: no task waits for another.
+  Spielfeld_Parallel_Schritte(static_cast<int>(anlagen.size()), 1, anpfiff_aufgabe, &anlagen);
+  Zufall_Set_Seed(haupt);
+  // As the last set-up leaves the module's clock.
+  M.aufruf_zeit = static_cast<int32_t>(Win95_Get_Zeit());
 }
 
 void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE],

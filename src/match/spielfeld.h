@@ -11,9 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "match/spielfeld_masse.h"
 #include "platform/liste.h"
+#include "records/spiele.h"
 
 struct Disk_Datei;
 
@@ -522,6 +524,35 @@ struct Spielfeld_Stadion_Block {
   int8_t modell;
   int32_t plaetze;
 };
+
+// What a match's set-up holds between its data entry and its first kick-off:
+// the object, and what the rest of the set-up reads of the other records.
+struct Spielfeld_Anlage {
+  Spielfeld* s = nullptr;
+  Spiele_Spiel daten{};
+  int32_t tribuenen[6] = {};
+  int32_t heim_team = -1;
+  int32_t heute = 0;
+  bool stadion = false;
+  Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
+  bool banden = false;
+  uint8_t banden_belegung[sizeof(Spielfeld::banden)] = {};
+  bool schiri = false;
+  int32_t schiri_id = 0;
+  uint8_t schiri_aufmerksamkeit = 3;
+  uint8_t schiri_haerte = 3;
+};
+// Spielfeld_Anlegen of an unseen match (view 0) up to its first kick-off, on
+// the calling thread: what it reads and writes beyond its object is done.
+// False, with the match called off, when it has no object.
+bool Spielfeld_Anlegen_Ohne_Anpfiff(int32_t spiel, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
+                                    Spielfeld_Anlage* aus);
+// The rest of those set-ups side by side, each on a task of a round: its
+// first kick-off, from the match's own stream, and what follows it, which
+// touch the match's own object alone. Not while the view runs in real time
+// (a kick-off there waits for the clock).
+void Spielfeld_Anpfiffe_Nebeneinander(std::vector<Spielfeld_Anlage>& anlagen);
+
 // Pitch picture, covered pitch, stand kinds, stand levels and crowd fill
 // (from the stands' spectators) of a match from the home
 // stadium (team = the home team's number, heute = today's day number).

@@ -62,6 +62,13 @@ struct Seite {
   std::string belastet;
 };
 
+// The managers' clubs, found once for the day's reports: each player's report
+// asks which of them watch him.
+struct Manager_Teams {
+  int32_t team[MANAGER_MAX] = {};
+  int anzahl = 0;
+};
+
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
 Spielfeld_Elf* elf_von(std::vector<Spielfeld_Elf>& elfen, int32_t wettbewerb) {
@@ -112,9 +119,10 @@ void erfahrung(int32_t team, int32_t spnr, bool international) {
 }
 
 // The managers who watch the player hear how he did.
-void beobachter_melden(const Spielfeld& s, int32_t i, int32_t team, int32_t spnr, int32_t note) {
-  int32_t manager[12];
-  const int n = Manager_Ist_Dran(manager, false);
+void beobachter_melden(const Spielfeld& s, int32_t i, int32_t team, int32_t spnr, int32_t note,
+                       const Manager_Teams& manager_teams) {
+  const int32_t* manager = manager_teams.team;
+  const int n = manager_teams.anzahl;
   const uint8_t* c = s.statistik[i];
   const int minuten = s.spieler[i].minuten;
   const int tore_0 = s.tore[0];
@@ -182,7 +190,7 @@ void note_eintragen(int32_t wettbewerb, int32_t spnr, int32_t note) {
 }
 
 void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool international, int32_t tag, Seite& seite,
-                     Spielfeld_Elf* elf) {
+                     Spielfeld_Elf* elf, const Manager_Teams& manager) {
   Spielfeld_Spieler& sp = s.spieler[i];
   const int32_t team = s.team[i < kProSeite ? 0 : 1];
   const int32_t spnr = sp.nummer;
@@ -225,10 +233,11 @@ void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool internati
   // A player who left the club since has no position group there.
   const int32_t gruppe = Teamspieler_Wert(TEAMSP_ART, team, spnr, 0, WERT_LESEN);
   if (gruppe >= 0) Spielfeld_Elf_Eintragen(elf, gruppe, team, spnr, prozent);
-  beobachter_melden(s, i, team, spnr, note);
+  beobachter_melden(s, i, team, spnr, note, manager);
 }
 
-void spiel_bericht(Spielfeld& s, const Spiele_Spiel& gespeichert, std::vector<Spielfeld_Elf>& elfen) {
+void spiel_bericht(Spielfeld& s, const Spiele_Spiel& gespeichert, std::vector<Spielfeld_Elf>& elfen,
+                   const Manager_Teams& manager) {
   const int32_t wettbewerb = gespeichert.wettbewerb;
   const bool international = Wettbewerb_Ist_International(wettbewerb);
   const int32_t tag = Wettbewerb_Gesamtspieltag(wettbewerb);
@@ -239,7 +248,7 @@ void spiel_bericht(Spielfeld& s, const Spiele_Spiel& gespeichert, std::vector<Sp
       Spielfeld_Praemie_Strafe(&s, 0, seiten[0].gezaehlt);
       belastet_melden(s, 0, seiten[0]);
     }
-    spieler_bericht(s, i, wettbewerb, international, tag, seiten[i < kProSeite ? 0 : 1], elf);
+    spieler_bericht(s, i, wettbewerb, international, tag, seiten[i < kProSeite ? 0 : 1], elf, manager);
   }
   Spielfeld_Praemie_Strafe(&s, 1, seiten[1].gezaehlt);
   belastet_melden(s, 1, seiten[1]);
@@ -278,13 +287,15 @@ void Spielfeld_Spielbericht() {
   if (!M.initialisiert) return;
   std::vector<Spielfeld_Elf> elfen;
   elfen.reserve(kWettbewerbeMax);
+  Manager_Teams manager;
+  manager.anzahl = Manager_Ist_Dran(manager.team, false);
   for (Liste_Element* e = Liste_Erstes_Element(&M.liste); e; e = Liste_Next_Element(&M.liste, e)) {
     Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
     const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s.spiel, false);
     if (!gespeichert || !s.aktiv) continue;
     // The report books and announces: it works on a copy of the record.
     const Spiele_Spiel spiel = *gespeichert;
-    spiel_bericht(s, spiel, elfen);
+    spiel_bericht(s, spiel, elfen, manager);
   }
   for (const Spielfeld_Elf& elf : elfen) {
     for (int k = 0; k < ELF_DES_TAGES; ++k)

@@ -200,6 +200,11 @@ bool Spielfeld_Modul_Nicht_Bereit() {
 }
 
 void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen) {
+  Spielfeld_Daten_Eintragen(s, spiel, spiel_id, erzwingen, true);
+}
+
+void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen,
+                               bool anpfiff) {
   if (!Spielfeld_Modul_Bereit()) return;
   if (!s || !spiel) {
     Debug_Printf("Spielfeld_Daten_Eintragen: Null Pointer\n");
@@ -281,7 +286,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   s->zufall_bit = bit;
   s->anstoss_wechsel = bit;  // the side 1 - bit kicks off first
   s->seed = static_cast<uint32_t>(Zufall_Get_Seed());
-  if (Spielfeld_Zeiger(spiel_id) == s) Spielfeld_Halbzeit_Anpfiff(spiel_id);
+  if (anpfiff && Spielfeld_Zeiger(spiel_id) == s) Spielfeld_Halbzeit_Anpfiff(spiel_id);
   s->startzeit = static_cast<int32_t>(Win95_Get_Zeit());
   M.aufruf_zeit = s->startzeit;
   Zufall_Set_Seed(haupt);

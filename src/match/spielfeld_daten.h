@@ -36,6 +36,11 @@ inline bool Spielfeld_Modul_Bereit() { return Spielfeld_Modul.initialisiert != 0
 // object. Every draw of the set-up comes from the match's own random stream;
 // the game's main sequence stands where it was.
 void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen);
+// The same; without `anpfiff` the first kick-off is left to the caller
+// (Spielfeld_Halbzeit_Anpfiff_Allein), which then draws on from the stream
+// the object keeps.
+void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen,
+                               bool anpfiff);
 
 // The part of the set-up for the squad records that hold a player: his
 // instructions, his match values, the set-piece takers and the man-marking.

@@ -917,6 +917,12 @@ void Spieltag_Spiel_Vorbereiten(int) {
   if (!bereit()) return;
   std::vector<int> zweid, kandidaten;
   const auto tag = static_cast<uint32_t>(Zufall_Get_Seed());
+  // Each unseen match's first kick-off is taken on a task of its own once the
+  // loop has set every match up, unless the view runs in real time (a
+  // kick-off there waits for the clock). A kick-off moves the match's own
+  // players alone, and the loop's later matches read nothing of them.
+  const bool nebeneinander = !Spielfeld_Echtzeit();
+  std::vector<Spielfeld_Anlage> anlagen;
   int platz = 0;
   alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
@@ -969,10 +975,19 @@ void Spieltag_Spiel_Vorbereiten(int) {
         // A manager's match is his to watch: with the game's screens up it is
         // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
-      // The match sets itself up, and then draws, from its own stream.
+      // The match sets itself up, and then draws, from its own stream. An
+      // unseen one kicks off on a task of its own after the loop.
       const int32_t haupt = Zufall_Get_Seed();
       Zufall_Set_Seed(strom);
-      const bool angelegt = Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, manager ? 1 : 0);
+      const int8_t team_daten = manager ? 1 : 0;
+      bool angelegt = false;
+      if (ansicht || !nebeneinander) {
+        angelegt = Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, team_daten);
+      } else {
+        Spielfeld_Anlage a;
+        angelegt = Spielfeld_Anlegen_Ohne_Anpfiff(lock, tribuenen, ort, team_daten, &a);
+        if (angelegt) anlagen.push_back(a);
+      }
       Zufall_Set_Seed(haupt);
       if (!angelegt) {
         // A match without its object is called off and played by nobody.
@@ -984,6 +999,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
       if (ansicht) zweid.push_back(lock);
     }
   });
+  Spielfeld_Anpfiffe_Nebeneinander(anlagen);
   // The managers' ticker matches fill the free places of the view while the
   // live option asks for them.
   for (auto k = kandidaten.rbegin(); k != kandidaten.rend() && static_cast<int>(zweid.size()) < kZweiDMax; ++k) {

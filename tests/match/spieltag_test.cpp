@@ -758,10 +758,11 @@ class SpieltagAllein : public SpieltagTest {
     SpieltagTest::TearDown();
   }
 
-  // The prepared day played through with nobody looking, on `threads`.
+  // The day prepared and played through with nobody looking, on `threads`:
+  // the matches are set up side by side as well.
   void ungesehen_spielen(int threads) {
-    vorbereiten();
     Spielfeld_Threads_Setzen(threads);
+    vorbereiten();
     Spieltag_Am_Stueck(true);
     laufen_lassen();
     Spieltag_Am_Stueck(false);
@@ -905,6 +906,52 @@ TEST_F(SpieltagAllein, AMatchPlaysAlikeWhateverElseTheDayHolds) {
     EXPECT_EQ(spiel_teil(beide, 0), spiel_teil(abgesagt, 0));
     EXPECT_NE(spiel_teil(beide, 0).find(". 0x"), std::string::npos) << beide;
   }
+}
+
+// The day's unseen matches kick off on the pool after the day's set-up: each
+// object ends as a set-up in one piece leaves it, the kick-off seeing the
+// object as the data entry left it (before weather, stadium and referee).
+TEST_F(SpieltagTest, MatchesKickedOffOnThePoolAreTheMatchesSetUpInOnePiece) {
+  Zufall_Set_Seed(2024);
+  beginnen();
+  Spieltag_Ereignisse_Abschliessen();
+  const int locks[2] = {spiel(0), spiel(1)};
+  const auto objekte = [&locks] {
+    std::vector<std::vector<uint8_t>> b;
+    for (const int lock : locks) {
+      const Spielfeld* s = Spielfeld_Zeiger(lock);
+      if (!s) return b;
+      auto kopie = std::make_unique<Spielfeld>(*s);
+      // The wall clock's stamp alone may differ.
+      kopie->startzeit = 0;
+      b.emplace_back(SPIELFELD_BYTES);
+      Spielfeld_Satz_Schreiben(*kopie, b.back().data());
+    }
+    return b;
+  };
+  const auto neu = [] {
+    ASSERT_TRUE(Spielfeld_Init());
+    Spielfeld_Optionen_Uebernehmen();
+  };
+  neu();
+  for (int p = 0; p < 2; ++p) {
+    Zufall_Set_Seed(77 + p);
+    ASSERT_TRUE(Spielfeld_Anlegen(locks[p], 0, 0, nullptr, satz(p).heim, 1));
+  }
+  const std::vector<std::vector<uint8_t>> eins = objekte();
+  ASSERT_EQ(eins.size(), 2u);
+  neu();
+  std::vector<Spielfeld_Anlage> anlagen(2);
+  for (int p = 0; p < 2; ++p) {
+    Zufall_Set_Seed(77 + p);
+    ASSERT_TRUE(Spielfeld_Anlegen_Ohne_Anpfiff(locks[p], nullptr, satz(p).heim, 1, &anlagen[p]));
+    EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 0);
+  }
+  Spielfeld_Threads_Setzen(4);
+  Spielfeld_Anpfiffe_Nebeneinander(anlagen);
+  Spielfeld_Threads_Setzen(0);
+  for (int p = 0; p < 2; ++p) EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 1);
+  EXPECT_TRUE(objekte() == eins);
 }
 
 // The day's section of the save game brings back its lists, its clock and
