@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build and its
 # tests need (the compiler cache, Xvfb and its fonts for the tests on a real X
 # display) when one is missing (only as root; otherwise it says what to install).
-VELTRA_PACKAGES="cmake g++ make ccache pkgconf libsdl2-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core clang clang-format libclang-rt-14-dev xvfb xfonts-base"
+VELTRA_PACKAGES="cmake g++ make ccache pkgconf lld libsdl2-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core clang clang-format libclang-rt-14-dev xvfb xfonts-base"
 
 veltra_install_packages() {
   local missing=""
