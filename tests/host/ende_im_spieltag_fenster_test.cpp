@@ -2,13 +2,11 @@
 // ends in order with the signal's status, and saves nothing of the day.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -52,18 +50,6 @@ bool bis_zum_spieltag() {
 
 class SpieltagImFenster : public x_anzeige::Fenster_Test {};
 
-// Every file of the folder, with its size and time.
-std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {
-  std::map<std::string, std::pair<std::uintmax_t, int64_t>> s;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
-    if (!e.is_regular_file()) continue;
-    struct stat st {};
-    if (::stat(e.path().c_str(), &st) != 0) continue;
-    s[e.path().string()] = {e.file_size(), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return s;
-}
-
 // The player ends his turn on the club's match day, leaves the team screen
 // before kick-off, and the signal comes as the matches run: the program ends
 // in the running day with the signal's status and saves nothing of it.
@@ -89,7 +75,7 @@ TEST_F(SpieltagImFenster, ASignalWhileTheMatchesRunEndsTheProgramAndSavesNothing
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   ASSERT_GT(x_anzeige::log_zaehlen(log, "Zeit: Anpfiff"), 0) << testhilfe::datei_lesen(log);
-  const auto vorher = stand_von(spielstaende);
+  const auto vorher = x_anzeige::stand_von(spielstaende);
 
   const auto t0 = std::chrono::steady_clock::now();
   ASSERT_EQ(::kill(programm.pid, SIGTERM), 0);
@@ -107,7 +93,7 @@ TEST_F(SpieltagImFenster, ASignalWhileTheMatchesRunEndsTheProgramAndSavesNothing
   const std::string text = testhilfe::datei_lesen(log);
   EXPECT_NE(text.find("Zeit: Ende von aussen im Zustand 4,"), std::string::npos) << text;
   EXPECT_NE(text.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
-  EXPECT_EQ(stand_von(spielstaende), vorher);
+  EXPECT_EQ(x_anzeige::stand_von(spielstaende), vorher);
 }
 
 }  // namespace

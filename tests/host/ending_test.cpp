@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +14,6 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,17 +202,6 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
   }
 }
 
-// Every file below the folder, with its size and time.
-std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {
-  std::map<std::string, std::pair<std::uintmax_t, int64_t>> s;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
-    struct stat st {};
-    if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
-    s[e.path().string()] = {e.file_size(), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return s;
-}
-
 // The display goes away while the program starts: before it has a window,
 // while SDL makes the window and its renderer (Xlib's requests on the dead
 // connection once crashed it there, and SDL's waits for the server's answer
@@ -240,7 +227,7 @@ TEST_F(AufDemBildschirm, ADisplayLostAtAnyPointOfTheStartEndsTheProgramInOrder) 
     SCOPED_TRACE(f.name);
     const std::string lauf = ordner + "/" + f.name;
     ASSERT_TRUE(fall_anlegen(lauf));
-    const auto vorher = stand_von(lauf + "/app");
+    const auto vorher = x_anzeige::stand_von(lauf + "/app");
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
     if (f.log) {
       ASSERT_TRUE(log_warten(programm.log, f.log)) << testhilfe::datei_lesen(programm.log);
@@ -254,7 +241,7 @@ TEST_F(AufDemBildschirm, ADisplayLostAtAnyPointOfTheStartEndsTheProgramInOrder) 
     if (!f.sofort) {
       EXPECT_NE(log.find("End from outside: the connection to the display was lost"), std::string::npos) << log;
     }
-    EXPECT_EQ(stand_von(lauf + "/app"), vorher);
+    EXPECT_EQ(x_anzeige::stand_von(lauf + "/app"), vorher);
     TearDown();
   }
 }

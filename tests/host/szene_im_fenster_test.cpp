@@ -5,12 +5,10 @@
 // when the display went is what it holds after.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -64,17 +62,6 @@ const Vorlauf& vor_der_szene() {
   return vorlauf;
 }
 
-// Every file below the folder, with its size and time.
-std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {
-  std::map<std::string, std::pair<std::uintmax_t, int64_t>> s;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
-    struct stat st {};
-    if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
-    s[e.path().string()] = {e.file_size(), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return s;
-}
-
 class SzeneImFenster : public x_anzeige::Fenster_Test {
  protected:
   void SetUp() override {
@@ -112,7 +99,7 @@ class SzeneImFenster : public x_anzeige::Fenster_Test {
     EXPECT_NE(text.find(grund), std::string::npos) << text;
     EXPECT_NE(text.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos) << text;
     // Only the log grew.
-    auto nachher = stand_von(ordner);
+    auto nachher = x_anzeige::stand_von(ordner);
     nachher.erase(log);
     auto erwartet = vorher;
     erwartet.erase(log);
@@ -154,7 +141,7 @@ TEST_F(SzeneImFenster, ADisplayLostDuringACutSceneEndsTheProgramAndSavesNothingM
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     ASSERT_TRUE(log_warten(log, "Animation_Abspielen: Szene")) << testhilfe::datei_lesen(log);
-    const auto vorher = stand_von(ordner);
+    const auto vorher = x_anzeige::stand_von(ordner);
     if (f.signal_zuerst) {
       ASSERT_EQ(::kill(programm.pid, SIGTERM), 0);
       ASSERT_TRUE(log_warten(log, f.grund));
@@ -169,7 +156,7 @@ TEST_F(SzeneImFenster, ADisplayLostDuringACutSceneEndsTheProgramAndSavesNothingM
 TEST_F(SzeneImFenster, ADisplayLostWhileTheMenusWaitEndsTheProgramAndSavesNothingMore) {
   an_den_menues();
   if (HasFatalFailure()) return;
-  const auto vorher = stand_von(ordner);
+  const auto vorher = x_anzeige::stand_von(ordner);
   x_anzeige::beenden(server);
   ende_pruefen(vorher, 1, "End from outside: the connection to the display was lost", "at the menus");
 }

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -345,6 +347,16 @@ void Fenster_Test::TearDown() {
     ::waitpid(programm.pid, nullptr, 0);
   }
   beenden(server);
+}
+
+std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {
+  std::map<std::string, std::pair<std::uintmax_t, int64_t>> s;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
+    struct stat st {};
+    if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
+    s[e.path().string()] = {e.file_size(), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  return s;
 }
 
 }  // namespace x_anzeige

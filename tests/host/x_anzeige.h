@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,10 @@ struct Fenster_Angaben {
 };
 // False when there is no such window.
 bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Angaben& angaben);
+
+// Every file below the folder, with its size and modification time (ns):
+// what a run left unchanged compares equal.
+std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner);
 
 // ---- The program on the display ----------------------------------------------
 
