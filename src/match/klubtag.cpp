@@ -11,6 +11,8 @@ namespace {
 
 // Keeps the clubs' streams apart from other streams made from the same words.
 constexpr uint32_t kKlubtag = 0x4B4C5542u;
+// The day word of a round that draws none.
+constexpr uint32_t kOhneWort = 0x4F574F52u;
 
 struct Runde {
   const int32_t* teams;
@@ -31,9 +33,9 @@ void aufgabe(int i, void* daten) {
 
 }  // namespace
 
-void Klubtag_Vereine(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
-  if (anzahl <= 0) return;
-  const auto tag = static_cast<uint32_t>(Zufall(INT32_MIN, INT32_MAX));
+namespace {
+
+void runde(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten, uint32_t tag) {
   const int32_t haupt = Zufall_Get_Seed();
   std::vector<int32_t> computer, manager;
   computer.reserve(static_cast<std::size_t>(anzahl));
@@ -42,4 +44,17 @@ void Klubtag_Vereine(const int32_t* teams, int anzahl, Verein_Aufgabe verein, vo
   Spielfeld_Parallel(static_cast<int>(computer.size()), &aufgabe, &r);
   for (const int32_t team : manager) verein_laufen(r, team);
   Zufall_Set_Seed(haupt);
+}
+
+}  // namespace
+
+void Klubtag_Vereine(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
+  if (anzahl <= 0) return;
+  const auto tag = static_cast<uint32_t>(Zufall(INT32_MIN, INT32_MAX));
+  runde(teams, anzahl, verein, daten, tag);
+}
+
+void Klubtag_Vereine_Ohne_Wort(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
+  if (anzahl <= 0) return;
+  runde(teams, anzahl, verein, daten, kOhneWort);
 }

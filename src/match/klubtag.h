@@ -15,3 +15,11 @@
 // number of threads and in every order; the game's stream goes on from that
 // one draw.
 void Klubtag_Vereine(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten);
+
+// As Klubtag_Vereine, for work that draws nothing from the thread's stream
+// (the line-up assistant draws from a side sequence of its own and restores
+// the thread's seed): the game's stream is left as it was, so that a round
+// moved out of an ordered loop leaves the loop's draws unchanged. A stray
+// draw still comes from a stream of the club's own, alike for every number
+// of threads.
+void Klubtag_Vereine_Ohne_Wort(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten);

@@ -49,6 +49,7 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 #include "match/haken.h"
+#include "match/klubtag.h"
 
 namespace {
 
@@ -754,7 +755,7 @@ bool allein_spielen_alle() {
 
 // ---- results ----
 
-void naechste_aufstellung(int team) {
+void naechste_aufstellung(int team, void*) {
   if (!mensch(team)) {
     // One run is enough: it draws from the day's own side sequence and its
     // line-up follows from the squad alone, so a second run on the same day
@@ -786,11 +787,55 @@ void praemien(int32_t wettbewerb, int sieger, int verlierer, bool unentschieden)
   }
 }
 
-void spiel_buchen(int lock) {
+// The clubs whose line-up is due after an ordered loop over the day's
+// matches, each once in the order of their matches, run afterwards as one
+// round of the clubs side by side (Klubtag_Vereine_Ohne_Wort). The work for a
+// club reads and sets its own records and its players' alone, draws only from
+// the assistant's side sequence, and nothing else in the loop reads a line-up
+// but the line-ups of a match's own clubs. A club due again (it plays twice
+// that day) has the round run first, so that each club's runs keep their order
+// towards its matches.
+class Aufstellungsrunde {
+ public:
+  explicit Aufstellungsrunde(Verein_Aufgabe verein)
+      : verein_(verein), offen_(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), 0) {}
+  Aufstellungsrunde(const Aufstellungsrunde&) = delete;
+  Aufstellungsrunde& operator=(const Aufstellungsrunde&) = delete;
+
+  // Before the loop reads the club's line-up.
+  void lesen(int team) {
+    if (offen(team)) laufen();
+  }
+  // A club outside the records has no line-up to set.
+  void vormerken(int team) {
+    if (team < 0 || team >= static_cast<int>(offen_.size())) return;
+    lesen(team);
+    offen_[static_cast<std::size_t>(team)] = 1;
+    teams_.push_back(team);
+  }
+  void laufen() {
+    Klubtag_Vereine_Ohne_Wort(teams_.data(), static_cast<int>(teams_.size()), verein_, nullptr);
+    for (const int32_t team : teams_) offen_[static_cast<std::size_t>(team)] = 0;
+    teams_.clear();
+  }
+
+ private:
+  bool offen(int team) const {
+    return team >= 0 && team < static_cast<int>(offen_.size()) && offen_[static_cast<std::size_t>(team)] != 0;
+  }
+
+  Verein_Aufgabe verein_;
+  std::vector<uint8_t> offen_;
+  std::vector<int32_t> teams_;
+};
+
+void spiel_buchen(int lock, Aufstellungsrunde& runde) {
   Spiele_Ereignisse_Verdichten(lock);
   const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
   if (!satz || satz->heim < 0 || satz->gast < 0) return;
   const Spiele_Spiel s = *satz;
+  runde.lesen(s.heim);
+  runde.lesen(s.gast);
   Stadion_Spiel_Eintragen(s);
   Spiele_Karten_Auswerten(lock, s.heim, true);
   Spiele_Karten_Auswerten(lock, s.gast, true);
@@ -811,8 +856,8 @@ void spiel_buchen(int lock) {
     if (!(s.flags & SPIEL_ABGESAGT))
       praemien(s.wettbewerb, differenz >= 0 ? s.heim : s.gast, differenz >= 0 ? s.gast : s.heim, differenz == 0);
   }
-  naechste_aufstellung(s.heim);
-  naechste_aufstellung(s.gast);
+  runde.vormerken(s.heim);
+  runde.vormerken(s.gast);
   Debug_Printf(" %20s - %20s  %s\n", team_name(s.heim), team_name(s.gast), Spiele_Ergebnis_Text(lock));
 }
 
@@ -890,16 +935,23 @@ void Spieltag_Aufbauen() {
   m.wetter_g = Zufall(0, 100);
   m.wetter_l = Zufall(0, 50);
   m.schiris_vergeben.clear();
-  alle_elemente([](const Element& el) {
+  // The referees, the weather and the tactics draw from the day's stream in
+  // the matches' order; the clubs' line-ups are filled side by side after.
+  Aufstellungsrunde runde(+[](int team, void*) { Team_Vor_Spiel_Aufstellung(team); });
+  alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
       Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
       if (!s) continue;
       s->schiedsrichter = schiedsrichter(s->wettbewerb, s->heim, s->gast);
       wetter(*s);
-      Team_Vor_Spiel_Vorbereiten(s->heim);
-      Team_Vor_Spiel_Vorbereiten(s->gast);
+      for (const int team : {s->heim, s->gast}) {
+        runde.vormerken(team);
+        Team_Vor_Spiel_Taktik(team);
+      }
     }
   });
+  // The requests of the day's line-ups read what the filling left.
+  runde.laufen();
   Assi_Alle_Aufstellungen();
 }
 
@@ -1099,10 +1151,13 @@ void Spieltag_Ergebnisse() {
   // The reports read the match objects: they come before the engine ends.
   Spielfeld_Spielbericht();
   Spielfeld_Exit();
-  alle_elemente([](const Element& el) {
-    for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));
+  // Each club's next line-up, after all of the day's bookings.
+  Aufstellungsrunde runde(&naechste_aufstellung);
+  alle_elemente([&](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i), runde);
     Spieltag_Ergebnisse_Tabelle_Zeigen(el.wettbewerb());
   });
+  runde.laufen();
   alle_elemente([](const Element& el) { Wettbewerb_Spieltag_Abschliessen(el.wettbewerb()); });
 }
 

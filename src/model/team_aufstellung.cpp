@@ -27,8 +27,9 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
   Assi_Mannschaftsaufstellung(teamnr, -1, wert, 0, 50, -1, 0);
 }
 
-void Team_Vor_Spiel_Vorbereiten(int teamnr) {
-  Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
+void Team_Vor_Spiel_Aufstellung(int teamnr) { Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN); }
+
+void Team_Vor_Spiel_Taktik(int teamnr) {
   int ort = 0;
   const int gegner = Team_Heutiger_Gegner(teamnr, &ort, nullptr);
   if (gegner >= 0) Assis_Setze_Spiel_Taktik(teamnr, gegner, ort, -1);

@@ -18,7 +18,13 @@ Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr);
 // The assistant builds the club's line-up now; `wert` are the request bits of
 // the line-up assistant (ASSI_ANFRAGE_*).
 void Team_Aufstellung_Melden(int teamnr, int wert);
-// Before a match: the line-up is built anew.
-void Team_Vor_Spiel_Vorbereiten(int teamnr);
+// Before a match, in two parts that leave each other alone: the line-up's
+// gaps are filled (reads and sets only the club's own records and its
+// players', draws only from the assistant's side sequence), and the tactics
+// assistant sets the match's tactics against today's opponent (reads both
+// squads' strength, which no line-up changes, and draws from the thread's
+// stream).
+void Team_Vor_Spiel_Aufstellung(int teamnr);
+void Team_Vor_Spiel_Taktik(int teamnr);
 // A random ordinary club of the kind (TEAM_AUSWAHL_*) other than `ausser`, -1 when there is none.
 int Team_Zufall_Nach_Flags(int flags, int ausser);

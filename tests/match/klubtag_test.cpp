@@ -57,4 +57,27 @@ TEST_F(Klubtag, AClubsStreamHangsOnTheDayAndTheClubAlone) {
   EXPECT_EQ(Zufall_Get_Seed(), seed_alle);
 }
 
+// A round without a word draws nothing from the game's stream: the stream
+// stands where it stood. A club that draws all the same draws from a stream
+// of its own, alike whichever clubs run beside it and on any thread.
+TEST_F(Klubtag, ARoundWithoutAWordLeavesTheGamesStreamAlone) {
+  static std::vector<int32_t> zuege;
+  const auto runde = [](std::vector<int32_t> teams, int threads) {
+    zuege.assign(16, -1);
+    Spielfeld_Threads_Setzen(threads);
+    Zufall_Set_Seed(4711);
+    Klubtag_Vereine_Ohne_Wort(
+        teams.data(), static_cast<int>(teams.size()),
+        [](int team, void*) { zuege[static_cast<std::size_t>(team)] = Zufall(0, 1000000); }, nullptr);
+    EXPECT_EQ(Zufall_Get_Seed(), 4711);
+    return zuege;
+  };
+  const std::vector<int32_t> alle = runde({0, 1, 2, 3, 4, 5, 6, 7}, 4);
+  const std::vector<int32_t> einige = runde({5, 2}, 1);
+  EXPECT_EQ(einige[5], alle[5]);
+  EXPECT_EQ(einige[2], alle[2]);
+  EXPECT_EQ(einige[0], -1);
+  EXPECT_NE(alle[0], alle[1]);
+}
+
 }  // namespace

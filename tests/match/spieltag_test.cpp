@@ -17,6 +17,7 @@
 #include "records/news.h"
 #include "economy/sektion.h"
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "records/statistik.h"
 #include "match/spielfeld.h"
 #include "match/haken.h"
@@ -277,6 +278,42 @@ TEST_F(SpieltagTest, AManagersNextLineUpIsFilledInTheGroupHisScreenUses) {
   laufen_lassen();
   Spieltag_Ergebnisse();
   EXPECT_EQ(gefragt, std::vector<int>{0});
+}
+
+// A club that plays twice on a day has its next line-up set after its first
+// match is booked and before its second is: booking a match reads its clubs'
+// line-ups. (The manager's club 0 plays the league and the cup; the hook asks
+// for his line-up group each time his line-up is set.)
+TEST_F(SpieltagTest, AClubPlayingTwiceADayHasItsLineUpSetBetweenItsBookings) {
+  Wettbewerb_Daten* pokal = bau::record(1, {0, 1, 2, 3}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+  pokal->Termin = kSlot;
+  bau::spiel(pokal, 0, 0, 0, 0, 2, -1, -1);
+  // The number of club 0's matches booked (logged) at each of its line-ups.
+  static std::vector<int> gebucht;
+  gebucht.clear();
+  Haken_Fuer gruppe(
+      Spieltag_Aufstellung_Gruppe, +[](int team) {
+        const std::string name = Team_String(TEAM_NAME, team, nullptr, WERT_LESEN);
+        const std::string log = host::log_captured();
+        int n = 0;
+        for (std::size_t von = 0; von < log.size();) {
+          const std::size_t bis = std::min(log.find('\n', von), log.size());
+          const std::string zeile = log.substr(von, bis - von);
+          if (zeile.find(name) != std::string::npos && zeile.find(" - ") != std::string::npos) ++n;
+          von = bis + 1;
+        }
+        if (team == 0) gebucht.push_back(n);
+        return 1;
+      });
+  Manager_Neuer_Mitspieler(0, "Anna");
+  const int32_t ids[2] = {kLiga, 1};
+  Spieltag_Init(ids, 2, 0);
+  ASSERT_EQ(Spieltag_Anzahl_Spiele(nullptr), 2);
+  vorbereiten();
+  laufen_lassen();
+  host::log_clear_captured();
+  Spieltag_Ergebnisse();
+  EXPECT_EQ(gebucht, (std::vector<int>{1, 2}));
 }
 
 // With no screen a manager only ends his turn: his assistant sets his line-up
@@ -768,7 +805,10 @@ class SpieltagAllein : public SpieltagTest {
     Spieltag_Am_Stueck(false);
   }
 
-  std::string tag(int threads, bool engine, bool absagen) {
+  // With `buchen` the day's results are booked as well, and the text holds
+  // each club's next line-up (its players' places), morale and tactics, and
+  // the game's stream after the day.
+  std::string tag(int threads, bool engine, bool absagen, bool buchen = false) {
     SpieltagTest::TearDown();
     SpieltagTest::SetUp();
     locks_.clear();
@@ -777,12 +817,36 @@ class SpieltagAllein : public SpieltagTest {
       Manager_Neuer_Mitspieler(2, "Bernd");
     }
     Zufall_Set_Seed(2024);
+    // The day's set-up fills the line-ups side by side as well.
+    Spielfeld_Threads_Setzen(threads);
+    // A computer club's line-up left short is filled by the day's set-up.
+    if (buchen)
+      for (int t = 0; t < liga::kVereine; ++t)
+        if (!Team_Hat_Manager(t)) aufstellung_kuerzen(t, 5);
     beginnen();
-    for (int t = 0; t < liga::kVereine; ++t) aufstellen(t);
+    if (!buchen)
+      for (int t = 0; t < liga::kVereine; ++t) aufstellen(t);
     if (absagen) aufstellung_kuerzen(3, 7);
     ungesehen_spielen(threads);
     std::string text;
     char zeile[160];
+    if (buchen) {
+      Spieltag_Ergebnisse();
+      for (int team = 0; team < liga::kVereine; ++team) {
+        const auto* taktik = static_cast<const uint8_t*>(Team_Zeiger(TEAM_SPIEL_TAKTIK, team, nullptr, WERT_LESEN));
+        std::snprintf(zeile, sizeof zeile, "Verein %d: Moral %d Taktik %d%d%d%d\n", team,
+                      Team_Wert(TEAM_MORAL, team, 0, WERT_LESEN), taktik[0], taktik[1], taktik[2], taktik[3]);
+        text += zeile;
+        int32_t kader[MAX_SPIELER_PRO_TEAM];
+        const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+        for (int k = 0; k < n; ++k) {
+          std::snprintf(zeile, sizeof zeile, "  %d: Platz %d\n", kader[k],
+                        Teamspieler_Wert(TEAMSP_POSITION, team, kader[k], 0, WERT_LESEN));
+          text += zeile;
+        }
+      }
+      text += "Strom " + std::to_string(Zufall_Get_Seed()) + "\n";
+    }
     for (int p = 0; p < 2; ++p) {
       const int lock = spiel(p);
       const Spiele_Spiel& s = *Spiele_Get_Spiel(lock, true);
@@ -831,6 +895,29 @@ TEST_F(SpieltagAllein, TheDayEndsAlikeForEveryNumberOfThreads) {
     EXPECT_NE(spiel_teil(eins, 0).find(". 0x"), std::string::npos) << eins;
     EXPECT_TRUE(tag(4, engine, false) == eins);
     EXPECT_TRUE(tag(8, engine, false) == eins);
+  }
+}
+
+// The day's set-up fills every club's line-up and books every match before
+// the clubs' next line-ups are set, the computer clubs' side by side: the
+// day's results, line-ups, morale, tactics and the game's stream end alike on
+// one thread and on several, with managers' clubs (set on the calling thread)
+// and without.
+TEST_F(SpieltagAllein, TheDaysLineUpsAndBookingsEndAlikeForEveryNumberOfThreads) {
+  for (bool engine : {true, false}) {
+    SCOPED_TRACE(engine ? "managers" : "computer");
+    const std::string eins = tag(1, engine, false, true);
+    // Both matches were played, not forfeited: the short line-ups were
+    // filled before them.
+    for (int p = 0; p < 2; ++p) {
+      const std::string teil = spiel_teil(eins, p);
+      const std::string kopf = teil.substr(0, teil.find('\n') + 1);
+      EXPECT_EQ(kopf.find(" -1"), std::string::npos) << kopf;
+      EXPECT_EQ(kopf.find(" " + std::to_string(SPIEL_KAMPFLOS) + "\n"), std::string::npos) << kopf;
+    }
+    ASSERT_NE(eins.find("Verein 3:"), std::string::npos) << eins;
+    EXPECT_TRUE(tag(4, engine, false, true) == eins);
+    EXPECT_TRUE(tag(8, engine, false, true) == eins);
   }
 }
 
