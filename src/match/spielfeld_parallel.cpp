@@ -30,6 +30,31 @@ struct Zeile {
   std::string text;
 };
 
+// A word threads sleep on until it changes, with a count of its sleepers: the
+// library's own count is shared by the words that fall into one of its few
+// slots, so that a change of a word nobody waits for called into the kernel
+// whenever another word of its slot had sleepers (the pool's helpers are
+// asleep most of the time) -- each task's end did.
+template <typename T>
+struct Wecker {
+  std::atomic<T> wert{};
+  std::atomic<int> schlafend{0};
+
+  // Sleeps while the word is `alt`.
+  void schlafen(T alt) {
+    schlafend.fetch_add(1);
+    wert.wait(alt);
+    schlafend.fetch_sub(1);
+  }
+  // After a change: wakes the sleepers, if any.
+  void alle_wecken() {
+    if (schlafend.load() > 0) wert.notify_all();
+  }
+  void einen_wecken() {
+    if (schlafend.load() > 0) wert.notify_one();
+  }
+};
+
 struct Runde {
   int anzahl = 0;
   // Tasks are handed out several at a time, in shares that shrink with what
@@ -44,8 +69,8 @@ struct Runde {
   std::atomic<int> naechste{0};
   std::unique_ptr<std::atomic<uint8_t>[]> fertig;
   int platz = 0;                           // room in fertig
-  std::atomic<int> fertig_bis{0};          // tasks 0..fertig_bis-1 have ended
-  std::atomic<int> offen{0};               // tasks not yet ended
+  Wecker<int> fertig_bis;                  // tasks 0..fertig_bis-1 have ended
+  Wecker<int> offen;                       // tasks not yet ended
   std::vector<std::vector<Zeile>> zeilen;  // each task's log lines
   std::vector<std::size_t> weiter;         // each task's lines written so far
 };
@@ -70,15 +95,14 @@ std::mutex reihe;
 // Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
 // (a futex): a waiter that spins takes the core from the very thread it waits
 // for as soon as there are more threads than free cores.
-void warten_bis(const Runde& r, int bis) {
-  for (int v = r.fertig_bis.load(); v < bis; v = r.fertig_bis.load()) r.fertig_bis.wait(v);
+void warten_bis(Runde& r, int bis) {
+  for (int v = r.fertig_bis.wert.load(); v < bis; v = r.fertig_bis.wert.load()) r.fertig_bis.schlafen(v);
 }
 
 // Until every task of the round has ended; the last task to end wakes the
 // waiter.
-void warten_auf_alle(const Runde& r) {
-  for (int v = r.offen.load(std::memory_order_acquire); v != 0; v = r.offen.load(std::memory_order_acquire))
-    r.offen.wait(v, std::memory_order_acquire);
+void warten_auf_alle(Runde& r) {
+  for (int v = r.offen.wert.load(); v != 0; v = r.offen.wert.load()) r.offen.schlafen(v);
 }
 
 // The next share of tasks [von, bis); false when none is left.
@@ -116,15 +140,15 @@ void ausfuehren_eine(Runde& r, int i) {
   lage = Lage{};
   r.fertig[static_cast<std::size_t>(i)].store(1);
   // The ended prefix grows over every task that has ended.
-  int bis = r.fertig_bis.load();
+  int bis = r.fertig_bis.wert.load();
   bool gewachsen = false;
   while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
-    if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) {
+    if (r.fertig_bis.wert.compare_exchange_weak(bis, bis + 1)) {
       ++bis;
       gewachsen = true;
     }
   }
-  if (gewachsen) r.fertig_bis.notify_all();
+  if (gewachsen) r.fertig_bis.alle_wecken();
 }
 
 // Takes the round's tasks in their order until none is left.
@@ -133,7 +157,7 @@ void abarbeiten(Runde& r) {
   while (nehmen(r, von, bis)) {
     bis = std::min(bis, r.anzahl);
     for (int i = von; i < bis; ++i) ausfuehren_eine(r, i);
-    if (r.offen.fetch_sub(bis - von, std::memory_order_acq_rel) == bis - von) r.offen.notify_all();
+    if (r.offen.wert.fetch_sub(bis - von) == bis - von) r.offen.alle_wecken();
   }
 }
 
@@ -143,13 +167,13 @@ void vorbereiten(Runde& r, int anzahl, int teiler, void* daten) {
   r.teiler = teiler;
   r.daten = daten;
   r.naechste.store(0);
-  r.offen.store(anzahl);
+  r.offen.wert.store(anzahl);
   if (r.platz < anzahl) {
     r.fertig = std::make_unique<std::atomic<uint8_t>[]>(static_cast<std::size_t>(anzahl));
     r.platz = anzahl;
   }
   for (int i = 0; i < anzahl; ++i) r.fertig[static_cast<std::size_t>(i)].store(0);
-  r.fertig_bis.store(0);
+  r.fertig_bis.wert.store(0);
   if (r.zeilen.size() < static_cast<std::size_t>(anzahl)) {
     r.zeilen.resize(static_cast<std::size_t>(anzahl));
     r.weiter.resize(static_cast<std::size_t>(anzahl));
@@ -180,8 +204,8 @@ class Pool {
   }
   ~Pool() {
     ende_.store(true);
-    runde_nr_.fetch_add(1);
-    runde_nr_.notify_all();
+    runde_nr_.wert.fetch_add(1);
+    runde_nr_.wert.notify_all();
     for (std::thread& t : threads_) t.join();
   }
   Pool(const Pool&) = delete;
@@ -194,14 +218,14 @@ class Pool {
   void ausfuehren(Runde& r) {
     geweckt_.store(false);
     offen_.store(true);
-    runde_nr_.fetch_add(1);
+    runde_nr_.wert.fetch_add(1);
     // One helper is woken here and wakes the others: the wake of every
     // sleeper, a call into the kernel, is no longer the caller's.
-    runde_nr_.notify_one();
+    runde_nr_.einen_wecken();
     abarbeiten(r);
     warten_auf_alle(r);
     offen_.store(false);
-    for (int v = drin_.load(); v != 0; v = drin_.load()) drin_.wait(v);
+    for (int v = drin_.wert.load(); v != 0; v = drin_.wert.load()) drin_.schlafen(v);
   }
 
  private:
@@ -210,16 +234,16 @@ class Pool {
     for (;;) {
       // Asleep until the next round: a futex of its own, so that the woken
       // helpers do not queue for a lock one after another.
-      runde_nr_.wait(gesehen);
+      runde_nr_.schlafen(gesehen);
       if (ende_.load()) return;
-      gesehen = runde_nr_.load();
-      drin_.fetch_add(1);
+      gesehen = runde_nr_.wert.load();
+      drin_.wert.fetch_add(1);
       // A round closed before this helper came in is not entered.
       if (offen_.load()) {
-        if (!geweckt_.exchange(true)) runde_nr_.notify_all();
+        if (!geweckt_.exchange(true)) runde_nr_.alle_wecken();
         abarbeiten(runde_);
       }
-      if (drin_.fetch_sub(1) == 1) drin_.notify_all();
+      if (drin_.wert.fetch_sub(1) == 1) drin_.alle_wecken();
     }
   }
 
@@ -227,10 +251,10 @@ class Pool {
   Runde runde_;
   std::atomic<bool> ende_{false};
   // Counts the rounds; a word, the size a futex waits on.
-  std::atomic<uint32_t> runde_nr_{0};
+  Wecker<uint32_t> runde_nr_;
   std::atomic<bool> offen_{false};
   std::atomic<bool> geweckt_{false};  // a helper has woken the others
-  std::atomic<int> drin_{0};  // helpers inside the open round
+  Wecker<int> drin_;  // helpers inside the open round
 };
 
 int gesetzt = 0;
