@@ -254,7 +254,7 @@ class Pool {
   Wecker<uint32_t> runde_nr_;
   std::atomic<bool> offen_{false};
   std::atomic<bool> geweckt_{false};  // a helper has woken the others
-  Wecker<int> drin_;  // helpers inside the open round
+  Wecker<int> drin_;                  // helpers inside the open round
 };
 
 int gesetzt = 0;
