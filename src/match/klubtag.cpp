@@ -41,7 +41,7 @@ void runde(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten,
   computer.reserve(static_cast<std::size_t>(anzahl));
   for (int i = 0; i < anzahl; ++i) (Team_Hat_Manager(teams[i]) ? manager : computer).push_back(teams[i]);
   Runde r{computer.data(), verein, daten, tag};
-  Spielfeld_Parallel(static_cast<int>(computer.size()), &aufgabe, &r);
+  Spielfeld_Parallel_Buendel(static_cast<int>(computer.size()), &aufgabe, &r);
   for (const int32_t team : manager) verein_laufen(r, team);
   Zufall_Set_Seed(haupt);
 }

@@ -15,6 +15,12 @@
 
 namespace {
 
+// A round of many small tasks hands out shares of the rest over this many a
+// thread: the first shares are large, so that a share's hand-out costs little
+// beside its work, and the last are single tasks, so that the threads end
+// close together.
+constexpr int kBuendelJeThread = 4;
+
 // Status_Text's log mode.
 constexpr int kLog = 0xF0000;
 
@@ -24,8 +30,37 @@ struct Zeile {
   std::string text;
 };
 
+// A word threads sleep on until it changes, with a count of its sleepers: the
+// library's own count is shared by the words that fall into one of its few
+// slots, so that a change of a word nobody waits for called into the kernel
+// whenever another word of its slot had sleepers (the pool's helpers are
+// asleep most of the time) -- each task's end did.
+template <typename T>
+struct Wecker {
+  std::atomic<T> wert{};
+  std::atomic<int> schlafend{0};
+
+  // Sleeps while the word is `alt`.
+  void schlafen(T alt) {
+    schlafend.fetch_add(1);
+    wert.wait(alt);
+    schlafend.fetch_sub(1);
+  }
+  // After a change: wakes the sleepers, if any.
+  void alle_wecken() {
+    if (schlafend.load() > 0) wert.notify_all();
+  }
+  void einen_wecken() {
+    if (schlafend.load() > 0) wert.notify_one();
+  }
+};
+
 struct Runde {
   int anzahl = 0;
+  // Tasks are handed out several at a time, in shares that shrink with what
+  // is left (a share is the rest over `teiler`, at least one): 0 hands out
+  // one task at a time.
+  int teiler = 0;
   void (*aufgabe)(int, void*) = nullptr;
   // A round of several steps: each task takes all its steps in a row.
   void (*schritt_aufgabe)(int, int, void*) = nullptr;
@@ -34,8 +69,10 @@ struct Runde {
   std::atomic<int> naechste{0};
   std::unique_ptr<std::atomic<uint8_t>[]> fertig;
   int platz = 0;                           // room in fertig
-  std::atomic<int> fertig_bis{0};          // tasks 0..fertig_bis-1 have ended
+  Wecker<int> fertig_bis;                  // tasks 0..fertig_bis-1 have ended
+  Wecker<int> offen;                       // tasks not yet ended
   std::vector<std::vector<Zeile>> zeilen;  // each task's log lines
+  std::vector<std::size_t> weiter;         // each task's lines written so far
 };
 
 // The task the calling thread works on.
@@ -58,64 +95,100 @@ std::mutex reihe;
 // Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
 // (a futex): a waiter that spins takes the core from the very thread it waits
 // for as soon as there are more threads than free cores.
-void warten_bis(const Runde& r, int bis) {
-  for (int v = r.fertig_bis.load(); v < bis; v = r.fertig_bis.load()) r.fertig_bis.wait(v);
+void warten_bis(Runde& r, int bis) {
+  for (int v = r.fertig_bis.wert.load(); v < bis; v = r.fertig_bis.wert.load()) r.fertig_bis.schlafen(v);
+}
+
+// Until every task of the round has ended; the last task to end wakes the
+// waiter.
+void warten_auf_alle(Runde& r) {
+  for (int v = r.offen.wert.load(); v != 0; v = r.offen.wert.load()) r.offen.schlafen(v);
+}
+
+// The next share of tasks [von, bis); false when none is left.
+bool nehmen(Runde& r, int& von, int& bis) {
+  if (r.teiler <= 0) {
+    von = r.naechste.fetch_add(1, std::memory_order_relaxed);
+    bis = von + 1;
+    return von < r.anzahl;
+  }
+  int i = r.naechste.load(std::memory_order_relaxed);
+  for (;;) {
+    if (i >= r.anzahl) return false;
+    const int teil = std::max(1, (r.anzahl - i) / r.teiler);
+    if (r.naechste.compare_exchange_weak(i, i + teil, std::memory_order_relaxed)) {
+      von = i;
+      bis = i + teil;
+      return true;
+    }
+  }
+}
+
+// One task of the round, on this thread.
+void ausfuehren_eine(Runde& r, int i) {
+  lage = Lage{&r, i, 0, false};
+  if (r.schritt_aufgabe) {
+    for (int t = 0; t < r.schritte; ++t) {
+      lage.schritt = t;
+      r.schritt_aufgabe(i, t, r.daten);
+      if (lage.in_reihe) reihe.unlock();
+      lage.in_reihe = false;
+    }
+  } else {
+    r.aufgabe(i, r.daten);
+  }
+  lage = Lage{};
+  r.fertig[static_cast<std::size_t>(i)].store(1);
+  // The ended prefix grows over every task that has ended.
+  int bis = r.fertig_bis.wert.load();
+  bool gewachsen = false;
+  while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
+    if (r.fertig_bis.wert.compare_exchange_weak(bis, bis + 1)) {
+      ++bis;
+      gewachsen = true;
+    }
+  }
+  if (gewachsen) r.fertig_bis.alle_wecken();
 }
 
 // Takes the round's tasks in their order until none is left.
 void abarbeiten(Runde& r) {
-  for (;;) {
-    const int i = r.naechste.fetch_add(1);
-    if (i >= r.anzahl) return;
-    lage = Lage{&r, i, 0, false};
-    if (r.schritt_aufgabe) {
-      for (int t = 0; t < r.schritte; ++t) {
-        lage.schritt = t;
-        r.schritt_aufgabe(i, t, r.daten);
-        if (lage.in_reihe) reihe.unlock();
-        lage.in_reihe = false;
-      }
-    } else {
-      r.aufgabe(i, r.daten);
-    }
-    lage = Lage{};
-    r.fertig[static_cast<std::size_t>(i)].store(1);
-    // The ended prefix grows over every task that has ended.
-    int bis = r.fertig_bis.load();
-    bool gewachsen = false;
-    while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
-      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) {
-        ++bis;
-        gewachsen = true;
-      }
-    }
-    if (gewachsen) r.fertig_bis.notify_all();
+  int von = 0, bis = 0;
+  while (nehmen(r, von, bis)) {
+    bis = std::min(bis, r.anzahl);
+    for (int i = von; i < bis; ++i) ausfuehren_eine(r, i);
+    if (r.offen.wert.fetch_sub(bis - von) == bis - von) r.offen.alle_wecken();
   }
 }
 
 // A round record filled anew for the next round.
-void vorbereiten(Runde& r, int anzahl, void* daten) {
+void vorbereiten(Runde& r, int anzahl, int teiler, void* daten) {
   r.anzahl = anzahl;
+  r.teiler = teiler;
   r.daten = daten;
   r.naechste.store(0);
+  r.offen.wert.store(anzahl);
   if (r.platz < anzahl) {
     r.fertig = std::make_unique<std::atomic<uint8_t>[]>(static_cast<std::size_t>(anzahl));
     r.platz = anzahl;
   }
   for (int i = 0; i < anzahl; ++i) r.fertig[static_cast<std::size_t>(i)].store(0);
-  r.fertig_bis.store(0);
-  r.zeilen.resize(static_cast<std::size_t>(std::max(anzahl, static_cast<int>(r.zeilen.size()))));
+  r.fertig_bis.wert.store(0);
+  if (r.zeilen.size() < static_cast<std::size_t>(anzahl)) {
+    r.zeilen.resize(static_cast<std::size_t>(anzahl));
+    r.weiter.resize(static_cast<std::size_t>(anzahl));
+  }
   for (int i = 0; i < anzahl; ++i) r.zeilen[static_cast<std::size_t>(i)].clear();
 }
 
 // The round's log lines in the order one thread would have written them: step
 // by step, each step's in the order of the tasks.
-void zeilen_schreiben(const Runde& r) {
-  std::vector<std::size_t> weiter(static_cast<std::size_t>(r.anzahl), 0);
+void zeilen_schreiben(Runde& r) {
+  std::fill(r.weiter.begin(), r.weiter.begin() + r.anzahl, std::size_t{0});
   for (int t = 0; t < r.schritte; ++t) {
     for (int i = 0; i < r.anzahl; ++i) {
       const std::vector<Zeile>& z = r.zeilen[static_cast<std::size_t>(i)];
-      std::size_t& k = weiter[static_cast<std::size_t>(i)];
+      std::size_t& k = r.weiter[static_cast<std::size_t>(i)];
       for (; k < z.size() && z[k].schritt == t; ++k) Status_Text(kLog, "%s", z[k].text.c_str());
     }
   }
@@ -131,8 +204,8 @@ class Pool {
   }
   ~Pool() {
     ende_.store(true);
-    runde_nr_.fetch_add(1);
-    runde_nr_.notify_all();
+    runde_nr_.wert.fetch_add(1);
+    runde_nr_.wert.notify_all();
     for (std::thread& t : threads_) t.join();
   }
   Pool(const Pool&) = delete;
@@ -143,13 +216,16 @@ class Pool {
   Runde& runde() { return runde_; }
 
   void ausfuehren(Runde& r) {
+    geweckt_.store(false);
     offen_.store(true);
-    runde_nr_.fetch_add(1);
-    runde_nr_.notify_all();
+    runde_nr_.wert.fetch_add(1);
+    // One helper is woken here and wakes the others: the wake of every
+    // sleeper, a call into the kernel, is no longer the caller's.
+    runde_nr_.einen_wecken();
     abarbeiten(r);
-    warten_bis(r, r.anzahl);
+    warten_auf_alle(r);
     offen_.store(false);
-    for (int v = drin_.load(); v != 0; v = drin_.load()) drin_.wait(v);
+    for (int v = drin_.wert.load(); v != 0; v = drin_.wert.load()) drin_.schlafen(v);
   }
 
  private:
@@ -158,13 +234,16 @@ class Pool {
     for (;;) {
       // Asleep until the next round: a futex of its own, so that the woken
       // helpers do not queue for a lock one after another.
-      runde_nr_.wait(gesehen);
+      runde_nr_.schlafen(gesehen);
       if (ende_.load()) return;
-      gesehen = runde_nr_.load();
-      drin_.fetch_add(1);
+      gesehen = runde_nr_.wert.load();
+      drin_.wert.fetch_add(1);
       // A round closed before this helper came in is not entered.
-      if (offen_.load()) abarbeiten(runde_);
-      if (drin_.fetch_sub(1) == 1) drin_.notify_all();
+      if (offen_.load()) {
+        if (!geweckt_.exchange(true)) runde_nr_.alle_wecken();
+        abarbeiten(runde_);
+      }
+      if (drin_.wert.fetch_sub(1) == 1) drin_.alle_wecken();
     }
   }
 
@@ -172,9 +251,10 @@ class Pool {
   Runde runde_;
   std::atomic<bool> ende_{false};
   // Counts the rounds; a word, the size a futex waits on.
-  std::atomic<uint32_t> runde_nr_{0};
+  Wecker<uint32_t> runde_nr_;
   std::atomic<bool> offen_{false};
-  std::atomic<int> drin_{0};  // helpers inside the open round
+  std::atomic<bool> geweckt_{false};  // a helper has woken the others
+  Wecker<int> drin_;                  // helpers inside the open round
 };
 
 int gesetzt = 0;
@@ -200,7 +280,9 @@ void Spielfeld_Threads_Setzen(int anzahl) {
   if (pool && pool->helfer() != gesetzt - 1) pool.reset();
 }
 
-void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
+namespace {
+
+void parallel(int anzahl, int teiler, void (*aufgabe)(int, void*), void* daten) {
   if (anzahl <= 0 || !aufgabe) return;
   if (Spielfeld_Threads() <= 1 || anzahl == 1 || lage.runde) {
     for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
@@ -208,12 +290,20 @@ void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
   }
   if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
   Runde& r = pool->runde();
-  vorbereiten(r, anzahl, daten);
+  vorbereiten(r, anzahl, teiler, daten);
   r.aufgabe = aufgabe;
   r.schritt_aufgabe = nullptr;
   r.schritte = 1;
   pool->ausfuehren(r);
   zeilen_schreiben(r);
+}
+
+}  // namespace
+
+void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) { parallel(anzahl, 0, aufgabe, daten); }
+
+void Spielfeld_Parallel_Buendel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
+  parallel(anzahl, kBuendelJeThread * Spielfeld_Threads(), aufgabe, daten);
 }
 
 void Spielfeld_Parallel_Schritte(int anzahl, int schritte, void (*aufgabe)(int, int, void*), void* daten) {
@@ -229,7 +319,7 @@ void Spielfeld_Parallel_Schritte(int anzahl, int schritte, void (*aufgabe)(int, 
   // that their log lines come out in the same order.
   static Runde eigene;
   Runde& r = allein ? eigene : pool->runde();
-  vorbereiten(r, anzahl, daten);
+  vorbereiten(r, anzahl, 0, daten);
   r.aufgabe = nullptr;
   r.schritt_aufgabe = aufgabe;
   r.schritte = schritte;

@@ -34,6 +34,12 @@ void Spielfeld_Threads_Setzen(int anzahl);
 // With one thread, or when called from inside a task, they run here in order.
 void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten);
 
+// As Spielfeld_Parallel, for many small tasks that do not wait for their turn:
+// a thread takes several in a row at a time (fewer as fewer are left), each
+// task on one thread. Spielfeld_Der_Reihe_Nach still keeps the order there,
+// at the cost of the threads waiting for one another.
+void Spielfeld_Parallel_Buendel(int anzahl, void (*aufgabe)(int, void*), void* daten);
+
 // Runs aufgabe(i, t, daten) for t = 0..schritte-1 of each i = 0..anzahl-1:
 // the steps of one i in their order on one thread, the i side by side. With
 // one thread the i run here one after another.

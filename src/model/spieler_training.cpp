@@ -83,6 +83,7 @@ struct Teamtraining {
   int einzel_anzahl;
   double ziel;          // D
   double erschoepfung;  // X, what the plan's units are measured against
+  int32_t feld_zug;     // what the field plan's units add to a field player's exhaustion a day
   double band_zug;      // the pull of the league's strength band on R
   int stufe;
   int32_t vorzeichen;
@@ -247,10 +248,7 @@ int32_t erschoepfen(const Teamtraining& tt, int spnr, bool torwart, int einzel) 
     else if (Zufall(10, 30) > e)
       e += Zufall(1, 3);
   } else {
-    int32_t summe = 0;
-    for (uint8_t u : tt.feld) summe += u;
-    const double x = (summe / 14.0 / tt.ziel - 1) * 2 - tt.erschoepfung;
-    e += Zufall(0, e < 75 ? 2 : 1) + static_cast<int32_t>(std::trunc(x)) - 1;
+    e += Zufall(0, e < 75 ? 2 : 1) + tt.feld_zug - 1;
     if (einzel >= 0 && tt.einzel_anzahl > 4 && Zufall(0, 2) == 0) e += Zufall(0, tt.einzel_anzahl - 3);
   }
   e = std::clamp(e, 0, 99);
@@ -275,8 +273,14 @@ int32_t alters_trend(int32_t alter) {
 }
 
 void spieler_trainieren(const Teamtraining& tt, int spnr, Teamspieler_Daten& ts) {
-  int32_t block[SP_ATTRIBUT_BLOCK] = {};
-  Spieler_Attribut(spnr, block, WERT_LESEN);
+  // The read fills the whole block; zeroing it first for each player of each
+  // day took a tenth of the training's time.
+  int32_t block[SP_ATTRIBUT_BLOCK];
+  if (spnr >= 0 && spnr < Spieler_Anzahl()) {
+    Spieler_Attribut(spnr, block, WERT_LESEN);
+  } else {
+    std::fill(block, block + SP_ATTRIBUT_BLOCK, 0);
+  }
   int32_t alt[SP_ATTRIBUT_BLOCK];
   std::copy(block, block + SP_ATTRIBUT_BLOCK, alt);
   const int art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
@@ -419,6 +423,9 @@ void team_trainieren(Teamtraining& tt) {
     const double schnitt = feld ? static_cast<double>(summe) / feld : 0;
     if (schnitt > 55) tt.erschoepfung = schnitt / 100 + 2;
   }
+  int32_t summe = 0;
+  for (uint8_t u : tt.feld) summe += u;
+  tt.feld_zug = static_cast<int32_t>(std::trunc((summe / 14.0 / tt.ziel - 1) * 2 - tt.erschoepfung));
   for (int i = 0; i < n; ++i) spieler_trainieren(tt, spieler[i], *saetze[i]);
 }
 

@@ -266,4 +266,52 @@ TEST(SpielfeldParallel, TasksWaitingForTheirTurnRunInTheirOrder) {
   Spielfeld_Threads_Setzen(0);
 }
 
+// A round of many small tasks hands them out several at a time: each task
+// still runs exactly once and the round ends only when all have ended, for
+// rounds of every size, one after another (a helper woken late for one round
+// must neither miss the next nor run a task twice). Tasks that wait for their
+// turn keep their order there too.
+TEST(SpielfeldParallel, BundledTasksRunOnceEachAndInTurnWhenAsked) {
+  struct Daten {
+    std::vector<std::atomic<int>> laeufe = std::vector<std::atomic<int>>(1000);
+    std::vector<int> reihe;
+    bool der_reihe_nach = false;
+  };
+  for (int threads : {1, 2, 8}) {
+    Spielfeld_Threads_Setzen(threads);
+    for (int runde = 0; runde < 60; ++runde) {
+      static constexpr int kGroessen[] = {1, 2, 7, 8, 9, 33, 688, 1000};
+      const int anzahl = kGroessen[runde % 8];
+      SCOPED_TRACE(testing::Message() << threads << " threads, round " << runde << " of " << anzahl);
+      Daten d;
+      d.der_reihe_nach = runde % 3 == 0;
+      host::log_clear_captured();
+      Spielfeld_Parallel_Buendel(
+          anzahl,
+          [](int i, void* p) {
+            auto& d = *static_cast<Daten*>(p);
+            d.laeufe[static_cast<std::size_t>(i)].fetch_add(1);
+            if (!d.der_reihe_nach) return;
+            Spielfeld_Der_Reihe_Nach();
+            d.reihe.push_back(i);
+            Spielfeld_Log("Aufgabe %d", i);
+          },
+          &d);
+      for (int i = 0; i < 1000; ++i) ASSERT_EQ(d.laeufe[static_cast<std::size_t>(i)].load(), i < anzahl ? 1 : 0) << i;
+      EXPECT_FALSE(Spielfeld_In_Runde());
+      if (!d.der_reihe_nach) continue;
+      ASSERT_EQ(d.reihe.size(), static_cast<std::size_t>(anzahl));
+      for (int i = 0; i < anzahl; ++i) ASSERT_EQ(d.reihe[static_cast<std::size_t>(i)], i);
+      const std::string log = host::log_captured();
+      std::size_t pos = 0;
+      for (int i = 0; i < anzahl; ++i) {
+        const std::size_t da = log.find("Aufgabe " + std::to_string(i) + "\n", pos);
+        ASSERT_NE(da, std::string::npos) << i;
+        pos = da;
+      }
+    }
+  }
+  Spielfeld_Threads_Setzen(0);
+}
+
 }  // namespace
