@@ -43,7 +43,8 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
                                bool anpfiff);
 // The same in two parts, for a match whose filling runs on a task of its own.
 // Beginnen, in the day's order on the calling thread: the cleared object, its
-// stream, the players' appearances booked, and the sides' match strength
+// stream, the players' appearances booked (the statistics' sorted array grows
+// and moves for a player's first record), and the sides' match strength
 // (their premiums read the league tables, which a forfeit later in the day's
 // set-up changes); false when there is nothing to fill. Fuellen, then, on any
 // thread: the rest, which reads records the day's set-up leaves as they are
