@@ -286,7 +286,7 @@ namespace {
 // The first part of a match object's set-up, up to its first kick-off (with
 // `anpfiff`, including it), and what the rest reads of the other records.
 bool anlage_vorbereiten(int32_t spiel, uint8_t ansicht, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
-                        bool anpfiff, Spielfeld_Anlage& a) {
+                        bool anpfiff, bool fuellen_nebenher, Spielfeld_Anlage& a) {
   if (!M.initialisiert) return false;
   const Spiele_Spiel* satz = Spiele_Get_Spiel(spiel, false);
   if (!satz) return false;
@@ -309,7 +309,11 @@ bool anlage_vorbereiten(int32_t spiel, uint8_t ansicht, const int32_t* tribuenen
   // The data entry fills the object and ends with the first kick-off; weather
   // and view follow it.
   s.ansicht = ansicht;
-  Spielfeld_Daten_Eintragen(&s, &a.daten, spiel, team_daten, anpfiff);
+  a.fuellen = fuellen_nebenher && !anpfiff;
+  if (a.fuellen)
+    Spielfeld_Daten_Beginnen(&s, &a.daten, spiel, team_daten);
+  else
+    Spielfeld_Daten_Eintragen(&s, &a.daten, spiel, team_daten, anpfiff);
   if (s.aktiv) ++angelegt;
   s.spiel = spiel;
   s.ansicht = ansicht;
@@ -360,6 +364,7 @@ void anlage_abschliessen(const Spielfeld_Anlage& a) {
 // Task k of the kick-offs' round.
 void anpfiff_aufgabe(int k, int, void* daten) {
   const Spielfeld_Anlage& a = (*static_cast<std::vector<Spielfeld_Anlage>*>(daten))[static_cast<std::size_t>(k)];
+  if (a.fuellen) Spielfeld_Daten_Fuellen(a.s, &a.daten);
   Spielfeld_Halbzeit_Anpfiff_Allein(a.s);
   a.s->startzeit = static_cast<int32_t>(Win95_Get_Zeit());
   anlage_abschliessen(a);
@@ -370,14 +375,14 @@ void anpfiff_aufgabe(int k, int, void* daten) {
 bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* tribuenen, int32_t heim_team,
                        int8_t team_daten) {
   Spielfeld_Anlage a;
-  if (!anlage_vorbereiten(spiel, ansicht, tribuenen, heim_team, team_daten, true, a)) return false;
+  if (!anlage_vorbereiten(spiel, ansicht, tribuenen, heim_team, team_daten, true, false, a)) return false;
   anlage_abschliessen(a);
   return true;
 }
 
 bool Spielfeld_Anlegen_Ohne_Anpfiff(int32_t spiel, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
-                                    Spielfeld_Anlage* aus) {
-  return aus && anlage_vorbereiten(spiel, 0, tribuenen, heim_team, team_daten, false, *aus);
+                                    Spielfeld_Anlage* aus, bool fuellen_nebenher) {
+  return aus && anlage_vorbereiten(spiel, 0, tribuenen, heim_team, team_daten, false, fuellen_nebenher, *aus);
 }
 
 void Spielfeld_Anpfiffe_Nebeneinander(std::vector<Spielfeld_Anlage>& anlagen) {

@@ -529,6 +529,8 @@ struct Spielfeld_Stadion_Block {
 // the object, and what the rest of the set-up reads of the other records.
 struct Spielfeld_Anlage {
   Spielfeld* s = nullptr;
+  // The object's filling (Spielfeld_Daten_Fuellen) is left to the kick-off's task.
+  bool fuellen = false;
   Spiele_Spiel daten{};
   int32_t tribuenen[6] = {};
   int32_t heim_team = -1;
@@ -544,13 +546,17 @@ struct Spielfeld_Anlage {
 };
 // Spielfeld_Anlegen of an unseen match (view 0) up to its first kick-off, on
 // the calling thread: what it reads and writes beyond its object is done.
-// False, with the match called off, when it has no object.
+// With `fuellen_nebenher` the object's filling from the clubs' records is left
+// to the kick-off's task; only for a match without a manager's club, whose
+// players' news would otherwise be written there. False, with the match
+// called off, when it has no object.
 bool Spielfeld_Anlegen_Ohne_Anpfiff(int32_t spiel, const int32_t* tribuenen, int32_t heim_team, int8_t team_daten,
-                                    Spielfeld_Anlage* aus);
-// The rest of those set-ups side by side, each on a task of a round: its
-// first kick-off, from the match's own stream, and what follows it, which
-// touch the match's own object alone. Not while the view runs in real time
-// (a kick-off there waits for the clock).
+                                    Spielfeld_Anlage* aus, bool fuellen_nebenher = false);
+// The rest of those set-ups side by side, each on a task of a round: the
+// object's filling where it was left, its first kick-off, from the match's own
+// stream, and what follows it, which touch the match's own object (and its
+// players' own values) alone. Not while the view runs in real time (a kick-off
+// there waits for the clock).
 void Spielfeld_Anpfiffe_Nebeneinander(std::vector<Spielfeld_Anlage>& anlagen);
 
 // Pitch picture, covered pitch, stand kinds, stand levels and crowd fill

@@ -53,11 +53,18 @@ void bereich_kopieren(int code, int team, void* ziel, std::size_t groesse) {
   if (const void* quelle = Team_Zeiger(code, team, nullptr, WERT_LESEN)) std::memcpy(ziel, quelle, groesse);
 }
 
-void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool national, bool international) {
+// The side's match strength from its morale and premiums. The premiums read
+// the league tables, which a forfeit booked later in the day's set-up changes:
+// it is read in the day's order.
+void staerke_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool national, bool international) {
   s.team[seite] = team;
-  s.haltung[seite] = 2;
   s.spielstaerke[seite] = static_cast<uint8_t>(
       std::clamp(Team_Spielfeld_Staerke(team, pokal, national, international), 0, 99));
+}
+
+// The rest of the side from the club's own records.
+void seite_eintragen(Spielfeld& s, int seite, int team) {
+  s.haltung[seite] = 2;
   int32_t staerke[TEAM_STAERKE_FELDER];
   Team_Staerke(team, TEAM_STAERKE_ALLES, 0, staerke);
   s.team_staerke[seite] = staerke[TEAM_STAERKE_SCHNITT];
@@ -203,20 +210,23 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   Spielfeld_Daten_Eintragen(s, spiel, spiel_id, erzwingen, true);
 }
 
-void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen,
-                               bool anpfiff) {
-  if (!Spielfeld_Modul_Bereit()) return;
+namespace {
+
+// The first part of the set-up: the cleared object, its stream, and what it
+// reads or writes of the shared records in the day's order.
+bool beginnen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen) {
+  if (!Spielfeld_Modul_Bereit()) return false;
   if (!s || !spiel) {
     Debug_Printf("Spielfeld_Daten_Eintragen: Null Pointer\n");
-    return;
+    return false;
   }
   const uint8_t ansicht = s->ansicht;
   *s = Spielfeld{};
   s->ansicht = ansicht;
   s->spiel = spiel_id;
-
   const int32_t haupt = Zufall_Get_Seed();
   s->seed = eigener_seed(haupt, spiel_id);
+  // The appearances booked here already draw from the match's stream.
   Zufall_Set_Seed(static_cast<int32_t>(s->seed));
 
   // The clock of an interruption runs on the same factor.
@@ -229,66 +239,98 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
     Spiele_Spieler_Statistik_Eintragen(spiel_id, spiel->heim);
     Spiele_Spieler_Statistik_Eintragen(spiel_id, spiel->gast);
   }
-
-  // The first kick-off already moves the ball: it rolls on a dry pitch until
-  // the weather of the match is known.
-  s->boden_faktor = 1.2f;
-  // The players reach for the ball and the lines see it go out: open play.
-  s->reichweite = 1;
-  // A zeroed object would name actor 0 where "none" is meant.
-  s->ballhalter = -1;
-  s->animation_ballhalter = -1;
-  // Steering commands go to the man on the ball: nobody has it yet.
-  s->gesteuerter_spieler = -1;
-  s->balljaeger = -1;
-  s->balljaeger_reichweite = -1.0f;
-  s->zweiter_jaeger[0] = s->zweiter_jaeger[1] = -1;
-  s->kamera_spieler = -1;
-  s->passempfaenger = -1;
-  s->vorlage = -1;
-  s->gefoulter = -1;
-  s->ausfuehrender = -1;
-  s->zweiter_ausfuehrender = -1;
-  // No counter starting at 253 is kept: no routine of the engine reads one.
-  for (Spielfeld_Spieler& sp : s->spieler) sp.Kraft = SPIELFELD_KRAFT_VOLL;
-
   const bool international = Wettbewerb_Ist_International(wettbewerb);
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
   const bool pokal = info && (info->Modus & KO_SYSTEM);
   const bool national = info && !pokal && !international;
-  seite_eintragen(*s, 0, spiel->heim, pokal, national, international);
-  seite_eintragen(*s, 1, spiel->gast, pokal, national, international);
+  staerke_eintragen(*s, 0, spiel->heim, pokal, national, international);
+  staerke_eintragen(*s, 1, spiel->gast, pokal, national, international);
+  s->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  Zufall_Set_Seed(haupt);
+  return true;
+}
+
+// The rest, drawing from the thread's stream: it reads records the day's
+// set-up leaves as they are and writes the object alone, and its players'
+// own values.
+void fuellen(Spielfeld& s, const Spiele_Spiel& spiel) {
+  // The first kick-off already moves the ball: it rolls on a dry pitch until
+  // the weather of the match is known.
+  s.boden_faktor = 1.2f;
+  // The players reach for the ball and the lines see it go out: open play.
+  s.reichweite = 1;
+  // A zeroed object would name actor 0 where "none" is meant.
+  s.ballhalter = -1;
+  s.animation_ballhalter = -1;
+  // Steering commands go to the man on the ball: nobody has it yet.
+  s.gesteuerter_spieler = -1;
+  s.balljaeger = -1;
+  s.balljaeger_reichweite = -1.0f;
+  s.zweiter_jaeger[0] = s.zweiter_jaeger[1] = -1;
+  s.kamera_spieler = -1;
+  s.passempfaenger = -1;
+  s.vorlage = -1;
+  s.gefoulter = -1;
+  s.ausfuehrender = -1;
+  s.zweiter_ausfuehrender = -1;
+  // No counter starting at 253 is kept: no routine of the engine reads one.
+  for (Spielfeld_Spieler& sp : s.spieler) sp.Kraft = SPIELFELD_KRAFT_VOLL;
+
+  seite_eintragen(s, 0, spiel.heim);
+  seite_eintragen(s, 1, spiel.gast);
   for (int seite = 0; seite < 2; ++seite) {
-    std::fill(std::begin(s->wechsel_rein[seite]), std::end(s->wechsel_rein[seite]), int8_t{-1});
-    std::fill(std::begin(s->wechsel_raus[seite]), std::end(s->wechsel_raus[seite]), int8_t{-1});
+    std::fill(std::begin(s.wechsel_rein[seite]), std::end(s.wechsel_rein[seite]), int8_t{-1});
+    std::fill(std::begin(s.wechsel_raus[seite]), std::end(s.wechsel_raus[seite]), int8_t{-1});
   }
-  staerke_ausgleichen(*s);
+  staerke_ausgleichen(s);
   // A manager's side starts the match at the middle of the commitment scale,
   // where the tactics panel's slider stands until he moves it; a computer
   // side's tactics assistant sets its own (Wettbewerb_Haltung_Setzen).
   for (int seite = 0; seite < 2; ++seite)
-    if (Team_Hat_Manager(s->team[seite])) s->Einsatz[seite] = kEinsatzManager;
+    if (Team_Hat_Manager(s.team[seite])) s.Einsatz[seite] = kEinsatzManager;
 
-  s->seiten_getauscht = static_cast<uint8_t>(Zufall(0, 1));
-  Spielfeld_Tore_Setzen(s);
+  s.seiten_getauscht = static_cast<uint8_t>(Zufall(0, 1));
+  Spielfeld_Tore_Setzen(&s);
 
-  for (Spielfeld_Spieler& sp : s->spieler) sp.nummer = -1;
+  for (Spielfeld_Spieler& sp : s.spieler) sp.nummer = -1;
   for (int seite = 0; seite < 2; ++seite) {
-    Spielfeld_Team_An_Positionen(s, seite, s->seiten_getauscht ^ seite);
-    std::fill(std::begin(s->schuetzen[seite]), std::end(s->schuetzen[seite]), -1);
+    Spielfeld_Team_An_Positionen(&s, seite, s.seiten_getauscht ^ seite);
+    std::fill(std::begin(s.schuetzen[seite]), std::end(s.schuetzen[seite]), -1);
   }
-  spieler_eintragen(*s);
-  figuren_aufstellen(*s);
+  spieler_eintragen(s);
+  figuren_aufstellen(s);
 
-  Spielfeld_Szene_Objekte_Setzen(s);
-  Spielfeld_Situation_Auswerten(s);
+  Spielfeld_Szene_Objekte_Setzen(&s);
+  Spielfeld_Situation_Auswerten(&s);
   const auto bit = static_cast<uint8_t>(Zufall(0, 1));
-  s->zufall_bit = bit;
-  s->anstoss_wechsel = bit;  // the side 1 - bit kicks off first
-  s->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  s.zufall_bit = bit;
+  s.anstoss_wechsel = bit;  // the side 1 - bit kicks off first
+  s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
+}
+
+}  // namespace
+
+void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen,
+                               bool anpfiff) {
+  const int32_t haupt = Zufall_Get_Seed();
+  if (!beginnen(s, spiel, spiel_id, erzwingen)) return;
+  Zufall_Set_Seed(static_cast<int32_t>(s->seed));
+  fuellen(*s, *spiel);
   if (anpfiff && Spielfeld_Zeiger(spiel_id) == s) Spielfeld_Halbzeit_Anpfiff(spiel_id);
   s->startzeit = static_cast<int32_t>(Win95_Get_Zeit());
   M.aufruf_zeit = s->startzeit;
+  Zufall_Set_Seed(haupt);
+}
+
+bool Spielfeld_Daten_Beginnen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen) {
+  return beginnen(s, spiel, spiel_id, erzwingen);
+}
+
+void Spielfeld_Daten_Fuellen(Spielfeld* s, const Spiele_Spiel* spiel) {
+  if (!Spielfeld_Modul_Bereit() || !s || !spiel) return;
+  const int32_t haupt = Zufall_Get_Seed();
+  Zufall_Set_Seed(static_cast<int32_t>(s->seed));
+  fuellen(*s, *spiel);
   Zufall_Set_Seed(haupt);
 }
 

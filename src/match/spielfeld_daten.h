@@ -41,6 +41,17 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
 // the object keeps.
 void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen,
                                bool anpfiff);
+// The same in two parts, for a match whose filling runs on a task of its own.
+// Beginnen, in the day's order on the calling thread: the cleared object, its
+// stream, the players' appearances booked (the statistics' sorted array grows
+// and moves for a player's first record), and the sides' match strength
+// (their premiums read the league tables, which a forfeit later in the day's
+// set-up changes); false when there is nothing to fill. Fuellen, then, on any
+// thread: the rest, which reads records the day's set-up leaves as they are
+// and writes the object and its players' own values alone. Both draw from the
+// match's stream the object keeps; the thread's stands where it was.
+bool Spielfeld_Daten_Beginnen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen);
+void Spielfeld_Daten_Fuellen(Spielfeld* s, const Spiele_Spiel* spiel);
 
 // The part of the set-up for the squad records that hold a player: his
 // instructions, his match values, the set-piece takers and the man-marking.

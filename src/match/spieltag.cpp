@@ -1028,7 +1028,10 @@ void Spieltag_Spiel_Vorbereiten(int) {
         // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
       // The match sets itself up, and then draws, from its own stream. An
-      // unseen one kicks off on a task of its own after the loop.
+      // unseen one kicks off on a task of its own after the loop; one of two
+      // computer clubs is also filled there from the clubs' records, which the
+      // loop's later matches leave alone (a club plays once a day). A
+      // manager's players may earn news in the filling: his stays here.
       const int32_t haupt = Zufall_Get_Seed();
       Zufall_Set_Seed(strom);
       const int8_t team_daten = manager ? 1 : 0;
@@ -1037,7 +1040,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
         angelegt = Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, team_daten);
       } else {
         Spielfeld_Anlage a;
-        angelegt = Spielfeld_Anlegen_Ohne_Anpfiff(lock, tribuenen, ort, team_daten, &a);
+        angelegt = Spielfeld_Anlegen_Ohne_Anpfiff(lock, tribuenen, ort, team_daten, &a, !manager);
         if (angelegt) anlagen.push_back(a);
       }
       Zufall_Set_Seed(haupt);

@@ -437,6 +437,10 @@ const char* Spieler_Attribut_Name(int attr_nr) {
 }
 
 void Spieler_Neues_Attribut_Melden(int teamnr, int spnr, int attr_nr) {
+  // Only a manager hears of it. A computer club's match may be set up on a
+  // thread of the day's round: its players' names are not even formatted
+  // (the text ring is the main thread's).
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || !Team_Hat_Manager(teamnr)) return;
   char text[256];
   std::snprintf(text, sizeof text,
                 "Ihr Spieler %s hat es geschafft: ab sofort verfügt er über das Attribut \"^bb%s^be\". Diese "

@@ -17,7 +17,8 @@ namespace {
 
 bool initialisiert = false;
 Liste liste = {};
-Personal_Werte kopie[2];
+// Each thread's own: a match is set up on a thread of the day's round.
+thread_local Personal_Werte kopie[2];
 
 // A list element's data as it travels in the save game: kind, id, name, country
 // and, for referees, hardness, attention and two reserved bytes.

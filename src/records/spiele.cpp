@@ -167,7 +167,8 @@ bool initialisiert = false;
 Satz_Vektor<Spiele_Liste> listen;
 int32_t naechste_id = -1;
 Lock locks[SPIELE_LOCK_SLOTS];
-Spiele_Spiel kopie;
+// Each thread's own: a match is set up on a thread of the day's round.
+thread_local Spiele_Spiel kopie;
 Spiele_Spiel summe;
 char ergebnis_text[32];
 

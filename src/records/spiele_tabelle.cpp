@@ -1,6 +1,7 @@
 #include "records/spiele_tabelle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -36,9 +37,20 @@ struct Cache_Platz {
   std::unique_ptr<Spiele_Tabelle> tabelle = std::make_unique<Spiele_Tabelle>();
 };
 
-Cache_Platz cache[2];
-int naechster_platz = 0;
-std::unique_ptr<Spiele_Tabelle> vorher = std::make_unique<Spiele_Tabelle>();
+// The cache and the previous table are each thread's own. Emptying the cache
+// counts on, and a thread finding its cache older than the count empties its
+// own before it looks.
+thread_local Cache_Platz cache[2];
+thread_local int naechster_platz = 0;
+thread_local uint32_t cache_von = 0;
+std::atomic<uint32_t> cache_stand{0};
+thread_local std::unique_ptr<Spiele_Tabelle> vorher = std::make_unique<Spiele_Tabelle>();
+
+void eigenen_cache_leeren() {
+  for (auto& platz : cache) platz.anfrage = Anfrage{};
+  naechster_platz = 0;
+  cache_von = cache_stand.load(std::memory_order_relaxed);
+}
 
 int zeile_von_team(const Spiele_Tabelle& t, int team) {
   for (int z = 0; z < t.zeilen; ++z)
@@ -202,8 +214,8 @@ void Spiele_Tabelle_Sortieren(Spiele_Tabelle* tabelle, int flags, bool drei_punk
 }
 
 void Spiele_Tabellen_Cache_Leeren() {
-  for (auto& platz : cache) platz.anfrage = Anfrage{};
-  naechster_platz = 0;
+  cache_stand.fetch_add(1, std::memory_order_relaxed);
+  eigenen_cache_leeren();
 }
 
 const Spiele_Tabelle* Spiele_Tabelle_Vorher() { return vorher.get(); }
@@ -231,6 +243,7 @@ int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
                   tipp,
                   ewig,
                   live_minute};
+  if (cache_von != cache_stand.load(std::memory_order_relaxed)) eigenen_cache_leeren();
   for (auto& platz : cache) {
     if (platz.anfrage.liste != -1 && platz.anfrage == anfrage) {
       t = *platz.tabelle;

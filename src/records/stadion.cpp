@@ -117,7 +117,8 @@ bool initialisiert = false;
 Liste liste = {};
 int32_t rotation = 0;
 Stadion_Bauherr bauherren[STADION_BAUHERREN] = {};
-Satz kopie;
+// Each thread's own: a match is set up on a thread of the day's round.
+thread_local Satz kopie;
 Satz unbekannt;
 
 bool stadion_check() {

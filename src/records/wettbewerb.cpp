@@ -72,9 +72,11 @@ int32_t dummy_anzahl = 0;
 const Wettbewerb_Daten* runden_cursor = nullptr;
 const Wettbewerb_Daten* gruppen_cursor = nullptr;
 int iterations_index = -1;
-int32_t letzte_wurzel = -1;
+// The copies the queries hand out by pointer are each thread's own: a match
+// is set up on a thread of the day's round.
+thread_local int32_t letzte_wurzel = -1;
 Wettbewerb_Abstimmung abstimmung = {0, 0, 0};
-Wettbewerb_Info info;
+thread_local Wettbewerb_Info info;
 
 // Moves the record's fields in save-block order: every member, reserved areas
 // included, little-endian.

@@ -784,7 +784,9 @@ TEST_F(SpieltagTest, ALeagueWithASingleRefereeHasHimForOneMatch) {
 
 // The league's first match day played from a fresh league with nobody
 // looking, on `threads` threads; the managers' clubs 0 and 2 play in the
-// engine (`engine`), else both matches are drawn by the day; with `absagen`
+// engine (`engine`), else both matches are drawn by the day, unless the
+// league plays every match in the engine (`regel`, computer clubs whose
+// matches are filled on the pool); with `absagen`
 // club 3 fields seven players and its match is forfeited. Each match's score and events, and every
 // player's statistics and counters.
 class SpieltagAllein : public SpieltagTest {
@@ -808,10 +810,11 @@ class SpieltagAllein : public SpieltagTest {
   // With `buchen` the day's results are booked as well, and the text holds
   // each club's next line-up (its players' places), morale and tactics, and
   // the game's stream after the day.
-  std::string tag(int threads, bool engine, bool absagen, bool buchen = false) {
+  std::string tag(int threads, bool engine, bool absagen, bool regel = false, bool buchen = false) {
     SpieltagTest::TearDown();
     SpieltagTest::SetUp();
     locks_.clear();
+    if (regel) liga_->Regel_Bits |= 2;
     if (engine) {
       Manager_Neuer_Mitspieler(0, "Anna");
       Manager_Neuer_Mitspieler(2, "Bernd");
@@ -886,15 +889,98 @@ class SpieltagAllein : public SpieltagTest {
 // alike on one thread and on several, matches in the engine or drawn by the
 // day.
 TEST_F(SpieltagAllein, TheDayEndsAlikeForEveryNumberOfThreads) {
-  for (bool engine : {true, false}) {
-    SCOPED_TRACE(engine ? "engine" : "drawn");
-    const std::string eins = tag(1, engine, false);
+  const struct {
+    const char* name;
+    bool engine;
+    bool regel;
+  } faelle[] = {
+      {"managers in the engine", true, false}, {"drawn", false, false}, {"computer clubs in the engine", false, true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string eins = tag(1, f.engine, false, f.regel);
     // Both matches were played and left events to compare.
     ASSERT_NE(eins.find("Spiel 1: "), std::string::npos);
     EXPECT_EQ(eins.find("Spiel 0: -1"), std::string::npos) << eins;
     EXPECT_NE(spiel_teil(eins, 0).find(". 0x"), std::string::npos) << eins;
-    EXPECT_TRUE(tag(4, engine, false) == eins);
-    EXPECT_TRUE(tag(8, engine, false) == eins);
+    EXPECT_TRUE(tag(4, f.engine, false, f.regel) == eins);
+    EXPECT_TRUE(tag(8, f.engine, false, f.regel) == eins);
+  }
+}
+
+// The day's unseen matches kick off on the pool after the day's set-up, a
+// computer clubs' match filled there as well: each object ends as a set-up in
+// one piece leaves it, the kick-off seeing the object as the data entry left
+// it (before weather, stadium and referee), and the set-up books the same
+// appearances. Eight threads for two matches: the ThreadSanitizer build sees
+// the fillings side by side.
+TEST_F(SpieltagAllein, MatchesKickedOffOnThePoolAreTheMatchesSetUpInOnePiece) {
+  Zufall_Set_Seed(2024);
+  beginnen();
+  Spieltag_Ereignisse_Abschliessen();
+  const int locks[2] = {spiel(0), spiel(1)};
+  const auto objekte = [&locks] {
+    std::vector<std::vector<uint8_t>> b;
+    for (const int lock : locks) {
+      const Spielfeld* s = Spielfeld_Zeiger(lock);
+      if (!s) return b;
+      auto kopie = std::make_unique<Spielfeld>(*s);
+      // The wall clock's stamp alone may differ.
+      kopie->startzeit = 0;
+      b.emplace_back(SPIELFELD_BYTES);
+      Spielfeld_Satz_Schreiben(*kopie, b.back().data());
+    }
+    return b;
+  };
+  // The appearances booked so far: each set-up books one more for the line-up.
+  const auto einsaetze = [] {
+    std::vector<int> n;
+    for (int team = 0; team < liga::kVereine; ++team) {
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int k = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < k; ++i) {
+        Statistik_Spieler st{};
+        Statistik_Spieler_Get(kader[i], &st);
+        n.push_back(st.einsaetze);
+      }
+    }
+    return n;
+  };
+  const auto neu = [] {
+    ASSERT_TRUE(Spielfeld_Init());
+    Spielfeld_Optionen_Uebernehmen();
+  };
+  neu();
+  const std::vector<int> vorher = einsaetze();
+  for (int p = 0; p < 2; ++p) {
+    Zufall_Set_Seed(77 + p);
+    ASSERT_TRUE(Spielfeld_Anlegen(locks[p], 0, 0, nullptr, satz(p).heim, 1));
+  }
+  const std::vector<std::vector<uint8_t>> eins = objekte();
+  ASSERT_EQ(eins.size(), 2u);
+  const std::vector<int> gebucht = einsaetze();
+  ASSERT_NE(gebucht, vorher);
+  std::vector<int> zuwachs(gebucht.size());
+  for (std::size_t i = 0; i < gebucht.size(); ++i) zuwachs[i] = gebucht[i] - vorher[i];
+
+  for (const bool nebenher : {false, true}) {
+    SCOPED_TRACE(nebenher ? "filled on the pool" : "filled in the loop");
+    neu();
+    const std::vector<int> davor = einsaetze();
+    std::vector<Spielfeld_Anlage> anlagen(2);
+    for (int p = 0; p < 2; ++p) {
+      Zufall_Set_Seed(77 + p);
+      ASSERT_TRUE(Spielfeld_Anlegen_Ohne_Anpfiff(locks[p], nullptr, satz(p).heim, 1, &anlagen[p], nebenher));
+      EXPECT_EQ(anlagen[p].fuellen, nebenher);
+      EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 0);
+    }
+    // The appearances are booked in the day's order, before any task runs.
+    const std::vector<int> danach = einsaetze();
+    for (std::size_t i = 0; i < danach.size(); ++i) EXPECT_EQ(danach[i] - davor[i], zuwachs[i]) << i;
+    Spielfeld_Threads_Setzen(8);
+    Spielfeld_Anpfiffe_Nebeneinander(anlagen);
+    Spielfeld_Threads_Setzen(0);
+    for (int p = 0; p < 2; ++p) EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 1);
+    EXPECT_TRUE(objekte() == eins);
   }
 }
 
@@ -906,7 +992,7 @@ TEST_F(SpieltagAllein, TheDayEndsAlikeForEveryNumberOfThreads) {
 TEST_F(SpieltagAllein, TheDaysLineUpsAndBookingsEndAlikeForEveryNumberOfThreads) {
   for (bool engine : {true, false}) {
     SCOPED_TRACE(engine ? "managers" : "computer");
-    const std::string eins = tag(1, engine, false, true);
+    const std::string eins = tag(1, engine, false, false, true);
     // Both matches were played, not forfeited: the short line-ups were
     // filled before them.
     for (int p = 0; p < 2; ++p) {
@@ -916,8 +1002,8 @@ TEST_F(SpieltagAllein, TheDaysLineUpsAndBookingsEndAlikeForEveryNumberOfThreads)
       EXPECT_EQ(kopf.find(" " + std::to_string(SPIEL_KAMPFLOS) + "\n"), std::string::npos) << kopf;
     }
     ASSERT_NE(eins.find("Verein 3:"), std::string::npos) << eins;
-    EXPECT_TRUE(tag(4, engine, false, true) == eins);
-    EXPECT_TRUE(tag(8, engine, false, true) == eins);
+    EXPECT_TRUE(tag(4, engine, false, false, true) == eins);
+    EXPECT_TRUE(tag(8, engine, false, false, true) == eins);
   }
 }
 
@@ -993,52 +1079,6 @@ TEST_F(SpieltagAllein, AMatchPlaysAlikeWhateverElseTheDayHolds) {
     EXPECT_EQ(spiel_teil(beide, 0), spiel_teil(abgesagt, 0));
     EXPECT_NE(spiel_teil(beide, 0).find(". 0x"), std::string::npos) << beide;
   }
-}
-
-// The day's unseen matches kick off on the pool after the day's set-up: each
-// object ends as a set-up in one piece leaves it, the kick-off seeing the
-// object as the data entry left it (before weather, stadium and referee).
-TEST_F(SpieltagTest, MatchesKickedOffOnThePoolAreTheMatchesSetUpInOnePiece) {
-  Zufall_Set_Seed(2024);
-  beginnen();
-  Spieltag_Ereignisse_Abschliessen();
-  const int locks[2] = {spiel(0), spiel(1)};
-  const auto objekte = [&locks] {
-    std::vector<std::vector<uint8_t>> b;
-    for (const int lock : locks) {
-      const Spielfeld* s = Spielfeld_Zeiger(lock);
-      if (!s) return b;
-      auto kopie = std::make_unique<Spielfeld>(*s);
-      // The wall clock's stamp alone may differ.
-      kopie->startzeit = 0;
-      b.emplace_back(SPIELFELD_BYTES);
-      Spielfeld_Satz_Schreiben(*kopie, b.back().data());
-    }
-    return b;
-  };
-  const auto neu = [] {
-    ASSERT_TRUE(Spielfeld_Init());
-    Spielfeld_Optionen_Uebernehmen();
-  };
-  neu();
-  for (int p = 0; p < 2; ++p) {
-    Zufall_Set_Seed(77 + p);
-    ASSERT_TRUE(Spielfeld_Anlegen(locks[p], 0, 0, nullptr, satz(p).heim, 1));
-  }
-  const std::vector<std::vector<uint8_t>> eins = objekte();
-  ASSERT_EQ(eins.size(), 2u);
-  neu();
-  std::vector<Spielfeld_Anlage> anlagen(2);
-  for (int p = 0; p < 2; ++p) {
-    Zufall_Set_Seed(77 + p);
-    ASSERT_TRUE(Spielfeld_Anlegen_Ohne_Anpfiff(locks[p], nullptr, satz(p).heim, 1, &anlagen[p]));
-    EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 0);
-  }
-  Spielfeld_Threads_Setzen(4);
-  Spielfeld_Anpfiffe_Nebeneinander(anlagen);
-  Spielfeld_Threads_Setzen(0);
-  for (int p = 0; p < 2; ++p) EXPECT_EQ(Spielfeld_Zeiger(locks[p])->halbzeit, 1);
-  EXPECT_TRUE(objekte() == eins);
 }
 
 // The day's section of the save game brings back its lists, its clock and
