@@ -1,7 +1,9 @@
 #include "records/personal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
@@ -18,6 +20,23 @@ namespace {
 bool initialisiert = false;
 Liste liste = {};
 Personal_Werte kopie[2];
+
+// The officials decoded once: every match day draws referees by id and asks
+// for the list of all of them per match, and walking and decoding the list
+// each time cost more than the draw. Every change of the list goes through
+// this file and drops the table; the next lookup builds it again.
+struct Tabelle {
+  bool gueltig = false;
+  // By id, the first element with that key (the one a search finds): its kind
+  // (-1 none) and values.
+  std::vector<int16_t> art;
+  std::vector<Personal_Werte> werte;
+  // By kind, the ids of its elements in list order.
+  std::vector<int32_t> ids[256];
+};
+Tabelle tabelle;
+
+void tabelle_verwerfen() { tabelle.gueltig = false; }
 
 // A list element's data as it travels in the save game: kind, id, name, country
 // and, for referees, hardness, attention and two reserved bytes.
@@ -50,7 +69,30 @@ Personal_Werte werte_von(const Liste_Element* e) {
   return w;
 }
 
+const Tabelle& tabelle_lesen() {
+  if (tabelle.gueltig) return tabelle;
+  tabelle.art.clear();
+  tabelle.werte.clear();
+  for (std::vector<int32_t>& ids : tabelle.ids) ids.clear();
+  for (const Liste_Element* e = liste.naechstes; e; e = e->naechstes) {
+    const int art = art_von(e);
+    tabelle.ids[art].push_back(static_cast<int32_t>(e->schluessel));
+    if (e->schluessel > 0xFFFF) continue;  // no search reaches it
+    const std::size_t id = e->schluessel;
+    if (id >= tabelle.art.size()) {
+      tabelle.art.resize(id + 1, -1);
+      tabelle.werte.resize(id + 1);
+    }
+    if (tabelle.art[id] != -1) continue;
+    tabelle.art[id] = static_cast<int16_t>(art);
+    tabelle.werte[id] = werte_von(e);
+  }
+  tabelle.gueltig = true;
+  return tabelle;
+}
+
 void werte_schreiben(Liste_Element* e, const Personal_Werte& w) {
+  tabelle_verwerfen();
   uint8_t art = static_cast<uint8_t>(art_von(e));
   Personal_Werte kopie_w = w;
   kopie_w.name[sizeof kopie_w.name - 1] = 0;
@@ -107,6 +149,7 @@ int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? m
 }  // namespace
 
 void Personal_Init() {
+  tabelle_verwerfen();
   if (initialisiert) Liste_Alle_Loeschen(&liste);
   initialisiert = true;
   Liste_Neu(&liste);
@@ -114,6 +157,7 @@ void Personal_Init() {
 
 void Personal_Freigeben() {
   if (!bereit()) return;
+  tabelle_verwerfen();
   Liste_Alle_Loeschen(&liste);
   initialisiert = false;
 }
@@ -169,6 +213,7 @@ void Personal_Laden(int set) {
         if (art != -1) break;
         art = b == SCHIEDSRICHTER ? PERSONAL_SCHIEDSRICHTER : PERSONAL_ASSISTENT;
         if (id > 0xFFFF) break;
+        tabelle_verwerfen();
         satz = Liste_Neues_Element(&liste, Liste_Letztes_Element(&liste), nullptr, groesse_der_art(art),
                                    static_cast<uint32_t>(id));
         if (satz) {
@@ -216,14 +261,11 @@ void Personal_Laden(int set) {
 int Personal_Anzahl(int art) { return bereit() ? Personal_Liste(art, nullptr, -1) : 0; }
 
 int Personal_Liste(int art, int32_t* array, int max) {
-  if (!bereit()) return 0;
-  int n = 0;
-  for (Liste_Element* e = liste.naechstes; e && (max < 0 || n < max); e = e->naechstes) {
-    if (art_von(e) != art) continue;
-    if (array) array[n] = static_cast<int32_t>(e->schluessel);
-    ++n;
-  }
-  return n;
+  if (!bereit() || art < 0 || art > 255) return 0;
+  const std::vector<int32_t>& ids = tabelle_lesen().ids[art];
+  const std::size_t n = max < 0 ? ids.size() : std::min(ids.size(), static_cast<std::size_t>(max));
+  if (array && n > 0) std::copy_n(ids.begin(), n, array);
+  return static_cast<int>(n);
 }
 
 int Personal_Werte_Liste(int art, Personal_Werte* array, int max) {
@@ -239,9 +281,10 @@ int Personal_Werte_Liste(int art, Personal_Werte* array, int max) {
 
 const Personal_Werte* Personal_Get_Werte(int art, int id) {
   if (!bereit()) return nullptr;
-  Liste_Element* e = suchen(id);
-  if (!e || art_von(e) != art) return nullptr;
-  kopie[art] = werte_von(e);
+  const Tabelle& t = tabelle_lesen();
+  if (id < 0 || static_cast<std::size_t>(id) >= t.art.size() || t.art[static_cast<std::size_t>(id)] != art)
+    return nullptr;
+  kopie[art] = t.werte[static_cast<std::size_t>(id)];
   return &kopie[art];
 }
 
@@ -280,6 +323,7 @@ bool Personal_Write_Bin_Block(Disk_Datei* datei) {
 bool Personal_Read_Bin_Block(Disk_Datei* datei) {
   Personal_Init();
   if (!Liste_Laden(datei, &liste)) return false;
+  tabelle_verwerfen();
   // Every element must be a whole record of its kind, or the lookups would read past it.
   for (Liste_Element* e = liste.naechstes; e; e = e->naechstes) {
     const uint32_t daten = e->groesse - LISTE_KOPF_GROESSE;
