@@ -14,6 +14,7 @@
 #include "economy/richter_intern.h"
 #include "economy/vertragspunkte.h"
 #include "graphics/fortschritt.h"
+#include "host/host.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
@@ -1016,7 +1017,9 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
     if (!(lesen(SP_STATUS, s) & SP_STATUS_ANGEBOT) || marke_finden(s) || lesen(SP_ANGEBOTSZAEHLER, s) > 0) continue;
     faellig.push_back(s);
   }
-  const bool balken = faellig.size() > 20 &&
+  // A run without a window shows nobody the bar: drawing and fading it cost
+  // more than many of the auctions it stands for.
+  const bool balken = faellig.size() > 20 && !host::windowless() &&
                       Fortschritt_Start(Temp_Sprintf("%d Spieler werden versteigert", static_cast<int>(faellig.size())),
                                         -1, -1, 0) == 1;
   for (std::size_t i = 0; i < faellig.size(); ++i) {
