@@ -27,6 +27,9 @@ void Spielfeld_Heatmap_Spiegeln(Spielfeld* s) {
   for (Spielfeld_Spieler& p : s->spieler) {
     uint8_t alt[n];
     std::memcpy(alt, p.heatmap, n);
+    uint8_t belegt = 0;
+    for (const uint8_t b : alt) belegt |= b;
+    if (belegt == 0) continue;  // an empty map (the unseen matches' all) turns into itself
     for (std::size_t i = 0; i < n; ++i) p.heatmap[i] = zellen_umkehren(alt[n - 1 - i]);
   }
 }
