@@ -997,12 +997,20 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
   ++aufrufe;
   if (spnr == -1 && aufrufe % 7 == 0) geduld_pruefen();
 
+  // The players with an agreed move, gathered in the same walk: looking each
+  // player up in the list walked every offer of the world once per player.
+  // Until the first decision below, nothing enters or leaves the list but
+  // the offers for invalid players.
   std::map<int, std::vector<Transfer_Angebot>> je_spieler;
+  std::vector<int> markiert;
   for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes) {
+    if (e->schluessel == RICHTER_MARKE)
+      markiert.push_back(static_cast<int16_t>(Le16_Lesen(static_cast<const uint8_t*>(e->daten))));
     if (e->schluessel != RICHTER_ANGEBOT) continue;
     const Transfer_Angebot a = angebot_von(e);
     if ((spnr == -1 || a.spnr == spnr) && !a.erledigt) je_spieler[a.spnr].push_back(a);
   }
+  std::sort(markiert.begin(), markiert.end());
   std::vector<int> faellig;
   for (auto& [s, angebote] : je_spieler) {
     if (!spieler_gueltig(s)) {
@@ -1014,7 +1022,9 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
       Debug_Printf("Richter_Check_Spieler_Angebote: Angebot_Anzahl-Error!");
       continue;
     }
-    if (!(lesen(SP_STATUS, s) & SP_STATUS_ANGEBOT) || marke_finden(s) || lesen(SP_ANGEBOTSZAEHLER, s) > 0) continue;
+    if (!(lesen(SP_STATUS, s) & SP_STATUS_ANGEBOT) || std::binary_search(markiert.begin(), markiert.end(), s) ||
+        lesen(SP_ANGEBOTSZAEHLER, s) > 0)
+      continue;
     faellig.push_back(s);
   }
   // A run without a window shows nobody the bar: drawing and fading it cost
