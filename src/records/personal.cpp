@@ -19,12 +19,13 @@ namespace {
 
 bool initialisiert = false;
 Liste liste = {};
-Personal_Werte kopie[2];
 
 // The officials decoded once: every match day draws referees by id and asks
 // for the list of all of them per match, and walking and decoding the list
 // each time cost more than the draw. Every change of the list goes through
-// this file and drops the table; the next lookup builds it again.
+// this file and builds the table anew when it is done, so that the lookups
+// only read it (also from the match threads); only while the staff file is
+// read does a lookup find it out of date and build it itself.
 struct Tabelle {
   bool gueltig = false;
   // By id, the first element with that key (the one a search finds): its kind
@@ -69,8 +70,7 @@ Personal_Werte werte_von(const Liste_Element* e) {
   return w;
 }
 
-const Tabelle& tabelle_lesen() {
-  if (tabelle.gueltig) return tabelle;
+const Tabelle& tabelle_bauen() {
   tabelle.art.clear();
   tabelle.werte.clear();
   for (std::vector<int32_t>& ids : tabelle.ids) ids.clear();
@@ -90,6 +90,8 @@ const Tabelle& tabelle_lesen() {
   tabelle.gueltig = true;
   return tabelle;
 }
+
+const Tabelle& tabelle_lesen() { return tabelle.gueltig ? tabelle : tabelle_bauen(); }
 
 void werte_schreiben(Liste_Element* e, const Personal_Werte& w) {
   tabelle_verwerfen();
@@ -149,17 +151,17 @@ int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? m
 }  // namespace
 
 void Personal_Init() {
-  tabelle_verwerfen();
   if (initialisiert) Liste_Alle_Loeschen(&liste);
   initialisiert = true;
   Liste_Neu(&liste);
+  tabelle_bauen();
 }
 
 void Personal_Freigeben() {
   if (!bereit()) return;
-  tabelle_verwerfen();
   Liste_Alle_Loeschen(&liste);
   initialisiert = false;
+  tabelle_bauen();
 }
 
 void Personal_Laden(int set) {
@@ -252,6 +254,7 @@ void Personal_Laden(int set) {
   }
   Fortschritt_Ende();
   Read_Config_Close();
+  tabelle_bauen();
   // Without a referee no match can be staffed: a file that gave none is damaged.
   if (Personal_Anzahl(PERSONAL_SCHIEDSRICHTER) == 0)
     Read_Config_Datei_Defekt(Read_Config_Get_Filenamen(CONFIG_PERSONAL, set), "enthält keinen Schiedsrichter");
@@ -284,8 +287,7 @@ const Personal_Werte* Personal_Get_Werte(int art, int id) {
   const Tabelle& t = tabelle_lesen();
   if (id < 0 || static_cast<std::size_t>(id) >= t.art.size() || t.art[static_cast<std::size_t>(id)] != art)
     return nullptr;
-  kopie[art] = t.werte[static_cast<std::size_t>(id)];
-  return &kopie[art];
+  return &t.werte[static_cast<std::size_t>(id)];
 }
 
 bool Personal_Set_Werte(int art, int id, const Personal_Werte* werte) {
@@ -295,6 +297,7 @@ bool Personal_Set_Werte(int art, int id, const Personal_Werte* werte) {
   Personal_Werte w = *werte;
   w.id = static_cast<uint16_t>(id);  // the id is the element's key
   werte_schreiben(e, w);
+  tabelle_bauen();
   return true;
 }
 
@@ -322,8 +325,12 @@ bool Personal_Write_Bin_Block(Disk_Datei* datei) {
 
 bool Personal_Read_Bin_Block(Disk_Datei* datei) {
   Personal_Init();
-  if (!Liste_Laden(datei, &liste)) return false;
+  const bool gelesen = Liste_Laden(datei, &liste);
   tabelle_verwerfen();
+  if (!gelesen) {
+    tabelle_bauen();
+    return false;
+  }
   // Every element must be a whole record of its kind, or the lookups would read past it.
   for (Liste_Element* e = liste.naechstes; e; e = e->naechstes) {
     const uint32_t daten = e->groesse - LISTE_KOPF_GROESSE;
@@ -332,8 +339,10 @@ bool Personal_Read_Bin_Block(Disk_Datei* datei) {
       Debug_Printf("Personal_Read_Bin_Block: Personaldaten fehlerhaft!\n");
       Liste_Alle_Loeschen(&liste);
       Liste_Neu(&liste);
+      tabelle_bauen();
       return false;
     }
   }
+  tabelle_bauen();
   return true;
 }
