@@ -129,8 +129,10 @@ int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
     if (s == -2) s = 85;
     const int64_t f = gebuehr_bewerten(a);
     int64_t v = static_cast<int64_t>(s) * 14 / 10 + f * 14 / 10;
-    // The bidding club's image with all its sponsors.
-    const int64_t ansehen = static_cast<int64_t>(Werbung_Berechne_Image(a.bieter, -1, nullptr));
+    // The bidding club's image with all its sponsors; a club without a
+    // manager keeps no sponsor record and has none (asked, it only logs that).
+    const int64_t ansehen = mit_manager(a.bieter) ? static_cast<int64_t>(Werbung_Berechne_Image(a.bieter, -1, nullptr))
+                                                  : 0;
     v = (v * 65 + ansehen * 35) / 100;
     wert = static_cast<int32_t>(std::clamp<int64_t>(v / 2, 0, 200));
   }
@@ -217,7 +219,9 @@ int32_t bester(const Lauf& l, int32_t schwelle) {
   int32_t slot = -1, hoechster = schwelle;
   for (int i = 0; i < AUKTION_SLOTS; ++i) {
     const Slot& s = l.slots[i];
-    if (s.bieter < 0 || bewertung(l, l.bieter[s.bieter]) == 0) continue;
+    // The bar shows the bid's worth as it stands (set at the start and at
+    // every raise): no need to work it out again.
+    if (s.bieter < 0 || s.wert == 0) continue;
     const int32_t w = s.wert + Zufall_Bereich(0, 10);
     if (w > hoechster) {
       hoechster = w;
@@ -291,7 +295,7 @@ void durchgang(Lauf& l) {
   if (l.besitzer_klickt) {
     if (balken >= 0 && balken < AUKTION_SLOTS) {
       const Slot& s = l.slots[balken];
-      if (s.bieter >= 0 && s.wert != 0 && bewertung(l, l.bieter[s.bieter]) != 0) {
+      if (s.bieter >= 0 && s.wert != 0) {
         waehlen(l, balken);
         geaendert = true;
       }

@@ -14,6 +14,7 @@
 #include "economy/richter_intern.h"
 #include "economy/vertragspunkte.h"
 #include "graphics/fortschritt.h"
+#include "host/host.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
@@ -996,12 +997,20 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
   ++aufrufe;
   if (spnr == -1 && aufrufe % 7 == 0) geduld_pruefen();
 
+  // The players with an agreed move, gathered in the same walk: looking each
+  // player up in the list walked every offer of the world once per player.
+  // Until the first decision below, nothing enters or leaves the list but
+  // the offers for invalid players.
   std::map<int, std::vector<Transfer_Angebot>> je_spieler;
+  std::vector<int> markiert;
   for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes) {
+    if (e->schluessel == RICHTER_MARKE)
+      markiert.push_back(static_cast<int16_t>(Le16_Lesen(static_cast<const uint8_t*>(e->daten))));
     if (e->schluessel != RICHTER_ANGEBOT) continue;
     const Transfer_Angebot a = angebot_von(e);
     if ((spnr == -1 || a.spnr == spnr) && !a.erledigt) je_spieler[a.spnr].push_back(a);
   }
+  std::sort(markiert.begin(), markiert.end());
   std::vector<int> faellig;
   for (auto& [s, angebote] : je_spieler) {
     if (!spieler_gueltig(s)) {
@@ -1013,10 +1022,14 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
       Debug_Printf("Richter_Check_Spieler_Angebote: Angebot_Anzahl-Error!");
       continue;
     }
-    if (!(lesen(SP_STATUS, s) & SP_STATUS_ANGEBOT) || marke_finden(s) || lesen(SP_ANGEBOTSZAEHLER, s) > 0) continue;
+    if (!(lesen(SP_STATUS, s) & SP_STATUS_ANGEBOT) || std::binary_search(markiert.begin(), markiert.end(), s) ||
+        lesen(SP_ANGEBOTSZAEHLER, s) > 0)
+      continue;
     faellig.push_back(s);
   }
-  const bool balken = faellig.size() > 20 &&
+  // A run without a window shows nobody the bar: drawing and fading it cost
+  // more than many of the auctions it stands for.
+  const bool balken = faellig.size() > 20 && !host::windowless() &&
                       Fortschritt_Start(Temp_Sprintf("%d Spieler werden versteigert", static_cast<int>(faellig.size())),
                                         -1, -1, 0) == 1;
   for (std::size_t i = 0; i < faellig.size(); ++i) {

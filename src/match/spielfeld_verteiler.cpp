@@ -144,15 +144,3 @@ int32_t Spielfeld_Heatmap_Zelle(const Spielfeld_Spieler* p, int32_t spalte, int3
   if (!p || spalte < 0 || spalte >= HEATMAP_SPALTEN || zeile < 0 || zeile >= HEATMAP_ZEILEN) return 0;
   return zelle_lesen(*p, spalte + HEATMAP_SPALTEN * zeile);
 }
-
-void Spielfeld_Heatmap_Spiegeln(Spielfeld* s) {
-  if (!s) return;
-  for (Spielfeld_Spieler& p : s->spieler) {
-    Spielfeld_Spieler kopie = p;
-    std::memset(p.heatmap, 0, sizeof p.heatmap);
-    for (int zeile = 0; zeile < HEATMAP_ZEILEN; ++zeile)
-      for (int spalte = 0; spalte < HEATMAP_SPALTEN; ++spalte)
-        zelle_schreiben(p, (HEATMAP_SPALTEN - 1 - spalte) + HEATMAP_SPALTEN * (HEATMAP_ZEILEN - 1 - zeile),
-                        zelle_lesen(kopie, spalte + HEATMAP_SPALTEN * zeile));
-  }
-}

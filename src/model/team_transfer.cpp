@@ -1,6 +1,7 @@
 #include "model/team_transfer.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "graphics/fortschritt.h"
@@ -40,11 +41,15 @@ std::vector<int32_t> ligasysteme() {
   return s;
 }
 
+// The query needs room for every club any system could hold (64 KiB); the
+// priorities walk the systems every day, and zeroing that room each time cost
+// more than the walk. The room is kept per thread and never cleared: the query
+// writes every entry it counts.
 std::vector<int32_t> system_teams(int32_t system) {
-  std::vector<int32_t> t(static_cast<std::size_t>(MAX_WETTBEWERBE) * MAX_TEAMS_PRO_WETTBEWERB);
-  t.resize(static_cast<std::size_t>(
-      std::max(Wettbewerb_Get_Ligasystem_Teams(system, t.data(), static_cast<int>(t.size())), 0)));
-  return t;
+  constexpr int kPlatz = MAX_WETTBEWERBE * MAX_TEAMS_PRO_WETTBEWERB;
+  thread_local const std::unique_ptr<int32_t[]> raum(new int32_t[kPlatz]);
+  const int n = std::clamp(Wettbewerb_Get_Ligasystem_Teams(system, raum.get(), kPlatz), 0, kPlatz);
+  return std::vector<int32_t>(raum.get(), raum.get() + n);
 }
 
 std::vector<int32_t> markt_spieler() {

@@ -1,7 +1,9 @@
 #include "records/personal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
@@ -17,8 +19,25 @@ namespace {
 
 bool initialisiert = false;
 Liste liste = {};
-// Each thread's own: a match is set up on a thread of the day's round.
-thread_local Personal_Werte kopie[2];
+
+// The officials decoded once: every match day draws referees by id and asks
+// for the list of all of them per match, and walking and decoding the list
+// each time cost more than the draw. Every change of the list goes through
+// this file and builds the table anew when it is done, so that the lookups
+// only read it (also from the match threads); only while the staff file is
+// read does a lookup find it out of date and build it itself.
+struct Tabelle {
+  bool gueltig = false;
+  // By id, the first element with that key (the one a search finds): its kind
+  // (-1 none) and values.
+  std::vector<int16_t> art;
+  std::vector<Personal_Werte> werte;
+  // By kind, the ids of its elements in list order.
+  std::vector<int32_t> ids[256];
+};
+Tabelle tabelle;
+
+void tabelle_verwerfen() { tabelle.gueltig = false; }
 
 // A list element's data as it travels in the save game: kind, id, name, country
 // and, for referees, hardness, attention and two reserved bytes.
@@ -51,7 +70,31 @@ Personal_Werte werte_von(const Liste_Element* e) {
   return w;
 }
 
+const Tabelle& tabelle_bauen() {
+  tabelle.art.clear();
+  tabelle.werte.clear();
+  for (std::vector<int32_t>& ids : tabelle.ids) ids.clear();
+  for (const Liste_Element* e = liste.naechstes; e; e = e->naechstes) {
+    const int art = art_von(e);
+    tabelle.ids[art].push_back(static_cast<int32_t>(e->schluessel));
+    if (e->schluessel > 0xFFFF) continue;  // no search reaches it
+    const std::size_t id = e->schluessel;
+    if (id >= tabelle.art.size()) {
+      tabelle.art.resize(id + 1, -1);
+      tabelle.werte.resize(id + 1);
+    }
+    if (tabelle.art[id] != -1) continue;
+    tabelle.art[id] = static_cast<int16_t>(art);
+    tabelle.werte[id] = werte_von(e);
+  }
+  tabelle.gueltig = true;
+  return tabelle;
+}
+
+const Tabelle& tabelle_lesen() { return tabelle.gueltig ? tabelle : tabelle_bauen(); }
+
 void werte_schreiben(Liste_Element* e, const Personal_Werte& w) {
+  tabelle_verwerfen();
   uint8_t art = static_cast<uint8_t>(art_von(e));
   Personal_Werte kopie_w = w;
   kopie_w.name[sizeof kopie_w.name - 1] = 0;
@@ -111,12 +154,14 @@ void Personal_Init() {
   if (initialisiert) Liste_Alle_Loeschen(&liste);
   initialisiert = true;
   Liste_Neu(&liste);
+  tabelle_bauen();
 }
 
 void Personal_Freigeben() {
   if (!bereit()) return;
   Liste_Alle_Loeschen(&liste);
   initialisiert = false;
+  tabelle_bauen();
 }
 
 void Personal_Laden(int set) {
@@ -170,6 +215,7 @@ void Personal_Laden(int set) {
         if (art != -1) break;
         art = b == SCHIEDSRICHTER ? PERSONAL_SCHIEDSRICHTER : PERSONAL_ASSISTENT;
         if (id > 0xFFFF) break;
+        tabelle_verwerfen();
         satz = Liste_Neues_Element(&liste, Liste_Letztes_Element(&liste), nullptr, groesse_der_art(art),
                                    static_cast<uint32_t>(id));
         if (satz) {
@@ -208,6 +254,7 @@ void Personal_Laden(int set) {
   }
   Fortschritt_Ende();
   Read_Config_Close();
+  tabelle_bauen();
   // Without a referee no match can be staffed: a file that gave none is damaged.
   if (Personal_Anzahl(PERSONAL_SCHIEDSRICHTER) == 0)
     Read_Config_Datei_Defekt(Read_Config_Get_Filenamen(CONFIG_PERSONAL, set), "enthält keinen Schiedsrichter");
@@ -217,14 +264,11 @@ void Personal_Laden(int set) {
 int Personal_Anzahl(int art) { return bereit() ? Personal_Liste(art, nullptr, -1) : 0; }
 
 int Personal_Liste(int art, int32_t* array, int max) {
-  if (!bereit()) return 0;
-  int n = 0;
-  for (Liste_Element* e = liste.naechstes; e && (max < 0 || n < max); e = e->naechstes) {
-    if (art_von(e) != art) continue;
-    if (array) array[n] = static_cast<int32_t>(e->schluessel);
-    ++n;
-  }
-  return n;
+  if (!bereit() || art < 0 || art > 255) return 0;
+  const std::vector<int32_t>& ids = tabelle_lesen().ids[art];
+  const std::size_t n = max < 0 ? ids.size() : std::min(ids.size(), static_cast<std::size_t>(max));
+  if (array && n > 0) std::copy_n(ids.begin(), n, array);
+  return static_cast<int>(n);
 }
 
 int Personal_Werte_Liste(int art, Personal_Werte* array, int max) {
@@ -240,10 +284,10 @@ int Personal_Werte_Liste(int art, Personal_Werte* array, int max) {
 
 const Personal_Werte* Personal_Get_Werte(int art, int id) {
   if (!bereit()) return nullptr;
-  Liste_Element* e = suchen(id);
-  if (!e || art_von(e) != art) return nullptr;
-  kopie[art] = werte_von(e);
-  return &kopie[art];
+  const Tabelle& t = tabelle_lesen();
+  if (id < 0 || static_cast<std::size_t>(id) >= t.art.size() || t.art[static_cast<std::size_t>(id)] != art)
+    return nullptr;
+  return &t.werte[static_cast<std::size_t>(id)];
 }
 
 bool Personal_Set_Werte(int art, int id, const Personal_Werte* werte) {
@@ -253,6 +297,7 @@ bool Personal_Set_Werte(int art, int id, const Personal_Werte* werte) {
   Personal_Werte w = *werte;
   w.id = static_cast<uint16_t>(id);  // the id is the element's key
   werte_schreiben(e, w);
+  tabelle_bauen();
   return true;
 }
 
@@ -280,7 +325,12 @@ bool Personal_Write_Bin_Block(Disk_Datei* datei) {
 
 bool Personal_Read_Bin_Block(Disk_Datei* datei) {
   Personal_Init();
-  if (!Liste_Laden(datei, &liste)) return false;
+  const bool gelesen = Liste_Laden(datei, &liste);
+  tabelle_verwerfen();
+  if (!gelesen) {
+    tabelle_bauen();
+    return false;
+  }
   // Every element must be a whole record of its kind, or the lookups would read past it.
   for (Liste_Element* e = liste.naechstes; e; e = e->naechstes) {
     const uint32_t daten = e->groesse - LISTE_KOPF_GROESSE;
@@ -289,8 +339,10 @@ bool Personal_Read_Bin_Block(Disk_Datei* datei) {
       Debug_Printf("Personal_Read_Bin_Block: Personaldaten fehlerhaft!\n");
       Liste_Alle_Loeschen(&liste);
       Liste_Neu(&liste);
+      tabelle_bauen();
       return false;
     }
   }
+  tabelle_bauen();
   return true;
 }

@@ -36,7 +36,8 @@ int Personal_Liste(int art, int32_t* array, int max);
 // The records of the kind themselves, in the list's order; for a caller that
 // reads every one (the referee draw looks at only a few, by id).
 int Personal_Werte_Liste(int art, Personal_Werte* array, int max);
-// The kind's copy buffer holding the record, or null when no record of that kind has the id.
+// The record, or null when no record of that kind has the id; it stays as it
+// is until the list changes (a file read, a save block loaded, a record set).
 const Personal_Werte* Personal_Get_Werte(int art, int id);
 // True when a record of kind `art` with the id took the data: for an editor of
 // the staff (the game's own staff changes go through their fields).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "host/cp1252.h"
@@ -9,6 +10,9 @@
 #include "platform/disk.h"
 
 namespace {
+
+std::string block_schreiben(const std::string& pfad);
+bool block_lesen(const std::string& pfad);
 
 using konfig::Fehlerfall;
 using konfig::KonfigOrdner;
@@ -74,6 +78,43 @@ TEST_F(Personal, RecordsAreReadWithTheirClampsAndLookedUpByKindAndId) {
   EXPECT_TRUE(Personal_Set_Werte(PERSONAL_SCHIEDSRICHTER, 3, &neu));
   EXPECT_STREQ(Personal_Get_Bewertung_Text(1, 3), "übersieht einiges"_w);
   EXPECT_FALSE(Personal_Set_Werte(PERSONAL_ASSISTENT, 3, &neu));
+}
+
+// The lookups answer from what the list holds now: after a change of values,
+// a new file, a loaded block and a fresh start alike, never from an earlier state.
+TEST_F(Personal, LookupsFollowEveryChangeOfTheList) {
+  laden(kBeispiel);
+  const std::string block = block_schreiben(ordner + "/vorher.bin");
+  ASSERT_NE(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 3), nullptr);
+
+  Personal_Werte neu = *Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 3);
+  std::snprintf(neu.name, sizeof neu.name, "%s", "Neuer Name");
+  neu.land = 7;
+  ASSERT_TRUE(Personal_Set_Werte(PERSONAL_SCHIEDSRICHTER, 3, &neu));
+  EXPECT_STREQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 3)->name, "Neuer Name");
+  EXPECT_EQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 3)->land, 7u);
+
+  // Another file: one assistant, and the referees' ids gone.
+  Personal_Init();
+  EXPECT_EQ(Personal_Anzahl(PERSONAL_SCHIEDSRICHTER), 0);
+  EXPECT_EQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 1), nullptr);
+  laden(
+      "NEUER_PERSONAL_TYP\r\nASSISTENT\r\nNAME \"Allein\"\r\n"
+      "NEUER_PERSONAL_TYP\r\nSCHIEDSRICHTER\r\nNAME \"Zweiter\"\r\n");
+  int32_t ids[4] = {};
+  EXPECT_EQ(Personal_Liste(PERSONAL_SCHIEDSRICHTER, ids, 4), 1);
+  EXPECT_EQ(ids[0], 2);
+  EXPECT_EQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 1), nullptr);
+  EXPECT_STREQ(Personal_Get_Werte(PERSONAL_ASSISTENT, 1)->name, "Allein");
+  EXPECT_STREQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 2)->name, "Zweiter");
+
+  // The block saved before: the first file's officials, as they were then.
+  ASSERT_TRUE(block_lesen(ordner + "/vorher.bin"));
+  EXPECT_EQ(Personal_Anzahl(PERSONAL_SCHIEDSRICHTER), 2);
+  EXPECT_EQ(Personal_Anzahl(PERSONAL_ASSISTENT), 1);
+  EXPECT_EQ(Personal_Get_Werte(PERSONAL_ASSISTENT, 1), nullptr);
+  EXPECT_STREQ(Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, 3)->name, "Iker Galedo");
+  EXPECT_EQ(block, block_schreiben(ordner + "/nachher.bin"));
 }
 
 class PersonalFehler : public Personal, public ::testing::WithParamInterface<Fehlerfall> {};
