@@ -31,10 +31,6 @@ void aufgabe(int i, void* daten) {
   verein_laufen(r, r.teams[i]);
 }
 
-}  // namespace
-
-namespace {
-
 void runde(const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten, uint32_t tag) {
   const int32_t haupt = Zufall_Get_Seed();
   std::vector<int32_t> computer, manager;
