@@ -35,6 +35,17 @@ float spritzigkeit(const Spielfeld_Spieler& p) { return static_cast<float>(p.wer
 
 float km_h_nach_cm_s(float v) { return std::max(v, kMindestTempoKmh) * kKmhNachCms; }
 
+// The cells stand four to a byte, from the low bits, in the order
+// column + 10 * row; turned by 180 degrees cell n becomes cell 99 - n. With
+// the cells filling the bytes exactly, that reverses the bytes and the four
+// cells within each byte.
+static_assert(HEATMAP_SPALTEN * HEATMAP_ZEILEN == 4 * sizeof(Spielfeld_Spieler::heatmap));
+
+constexpr uint8_t zellen_umkehren(uint8_t b) {
+  b = static_cast<uint8_t>((b >> 4) | (b << 4));
+  return static_cast<uint8_t>(((b & 0xCC) >> 2) | ((b & 0x33) << 2));
+}
+
 int32_t zelle_lesen(const Spielfeld_Spieler& p, int n) { return (p.heatmap[n / 4] >> (2 * (n % 4))) & 3; }
 
 void zelle_schreiben(Spielfeld_Spieler& p, int n, int32_t wert) {
@@ -143,4 +154,19 @@ void Spielfeld_Heatmap_Eintragen(Spielfeld*, Spielfeld_Spieler* p, int32_t x, in
 int32_t Spielfeld_Heatmap_Zelle(const Spielfeld_Spieler* p, int32_t spalte, int32_t zeile) {
   if (!p || spalte < 0 || spalte >= HEATMAP_SPALTEN || zeile < 0 || zeile >= HEATMAP_ZEILEN) return 0;
   return zelle_lesen(*p, spalte + HEATMAP_SPALTEN * zeile);
+}
+
+// Run at every half-time of every match, also the unseen ones whose maps stay
+// empty: a turn of 25 bytes, without a copy of the player or a walk over cells.
+void Spielfeld_Heatmap_Spiegeln(Spielfeld* s) {
+  if (!s) return;
+  constexpr std::size_t n = sizeof(Spielfeld_Spieler::heatmap);
+  for (Spielfeld_Spieler& p : s->spieler) {
+    uint8_t alt[n];
+    std::memcpy(alt, p.heatmap, n);
+    uint8_t belegt = 0;
+    for (const uint8_t b : alt) belegt |= b;
+    if (belegt == 0) continue;  // an empty map (the unseen matches' all) turns into itself
+    for (std::size_t i = 0; i < n; ++i) p.heatmap[i] = zellen_umkehren(alt[n - 1 - i]);
+  }
 }
