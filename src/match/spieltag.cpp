@@ -94,7 +94,6 @@ struct Modul {
   int cursor_spiel = 0;
   // Drawn once per day: temperature offset, general weather and local weight.
   int32_t wetter_d = 0, wetter_g = 0, wetter_l = 0;
-  std::vector<int32_t> schiris_vergeben;
 };
 
 Modul m;
@@ -143,31 +142,60 @@ bool mensch(int team) { return team >= 0 && team < Team_Anzahl() && Team_Hat_Man
 
 // ---- building the day ----
 
-// A free referee: of the teams' association when both share one in a national
-// competition, else of neither team's. 0 when none is found.
-int16_t schiedsrichter(int32_t wettbewerb, int heim, int gast) {
-  const int anzahl = Personal_Anzahl(PERSONAL_SCHIEDSRICHTER);
-  // A league with a single referee has him for its first match.
-  if (anzahl < 1) return 0;
-  std::vector<int32_t> ids(static_cast<std::size_t>(anzahl));
-  const int n = Personal_Liste(PERSONAL_SCHIEDSRICHTER, ids.data(), anzahl);
-  if (n < 1) return 0;
-  const int32_t nation_heim = team_wert(TEAM_NATION, heim);
-  const int32_t nation_gast = team_wert(TEAM_NATION, gast);
-  const bool eigener_verband = nation_heim == nation_gast && !Wettbewerb_Ist_International(wettbewerb);
-  for (int z = 0; z < kSchiriZiehungen; ++z) {
-    const int32_t id = ids[static_cast<std::size_t>(Zufall(0, n - 1))];
-    if (std::find(m.schiris_vergeben.begin(), m.schiris_vergeben.end(), id) != m.schiris_vergeben.end()) continue;
-    const Personal_Werte* w = Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, id);
-    if (!w) continue;
-    const auto land = static_cast<int32_t>(w->land);
-    const bool passt = eigener_verband ? land == nation_heim : land != nation_heim && land != nation_gast;
-    if (!passt) continue;
-    m.schiris_vergeben.push_back(id);
-    return static_cast<int16_t>(id);
+// The day's referees: the staff list and each one's country read once a day,
+// and which of them already has a match today. A referee whose values are
+// missing counts as given out from the start.
+struct Schiris {
+  std::vector<int32_t> ids;
+  std::vector<int32_t> land;
+  std::vector<uint8_t> vergeben;
+
+  Schiris() {
+    const int anzahl = Personal_Anzahl(PERSONAL_SCHIEDSRICHTER);
+    if (anzahl < 1) return;
+    ids.resize(static_cast<std::size_t>(anzahl));
+    ids.resize(static_cast<std::size_t>(std::max(Personal_Liste(PERSONAL_SCHIEDSRICHTER, ids.data(), anzahl), 0)));
+    land.resize(ids.size());
+    vergeben.assign(ids.size(), 0);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const Personal_Werte* w = Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, ids[i]);
+      land[i] = w ? static_cast<int32_t>(w->land) : 0;
+      vergeben[i] = w ? 0 : 1;
+    }
   }
-  return 0;
+
+  // A free referee: of the teams' association when both share one in a
+  // national competition, else of neither team's. 0 when none is found. A
+  // league with a single referee has him for its first match.
+  int16_t ziehen(int32_t wettbewerb, int heim, int gast) {
+    const int n = static_cast<int>(ids.size());
+    if (n < 1) return 0;
+    const int32_t nation_heim = team_wert(TEAM_NATION, heim);
+    const int32_t nation_gast = team_wert(TEAM_NATION, gast);
+    const bool eigener_verband = nation_heim == nation_gast && !Wettbewerb_Ist_International(wettbewerb);
+    for (int z = 0; z < kSchiriZiehungen; ++z) {
+      const auto i = static_cast<std::size_t>(Zufall(0, n - 1));
+      if (vergeben[i]) continue;
+      const bool passt = eigener_verband ? land[i] == nation_heim : land[i] != nation_heim && land[i] != nation_gast;
+      if (!passt) continue;
+      vergeben[i] = 1;
+      return static_cast<int16_t>(ids[i]);
+    }
+    return 0;
+  }
+};
+
+// A match's place in its competition's fixtures, the same whatever else the
+// day holds: competition, round, leg and pairing.
+uint32_t spiel_schluessel(const Spiele_Spiel& s) {
+  return static_cast<uint32_t>(s.wettbewerb) << 24 | static_cast<uint32_t>(s.runde) << 16 |
+         static_cast<uint32_t>(s.spiel) << 8 | static_cast<uint32_t>(s.paarung);
 }
+
+// Keep a match's weather and morale streams apart from each other and from
+// the streams of its play.
+constexpr uint32_t kWetterStrom = 0x57455454u;
+constexpr uint32_t kMoralStrom = 0x4D4F5241u;
 
 // The club whose climate the match is played in: the competition's host, else
 // the home club.
@@ -177,6 +205,8 @@ int klima_team(int32_t wettbewerb, int heim) {
   return ausrichter >= 0 && ausrichter < Team_Anzahl() ? ausrichter : heim;
 }
 
+// The match's temperature and weather from the day's weather words and the
+// climate it is played in, drawn from the thread's stream.
 void wetter(Spiele_Spiel& s) {
   static const int32_t kWinter[12] = {90, 100, 84, 66, 50, 34, 16, 0, 16, 33, 55, 76};
   static const int32_t kSommer[12] = {10, 0, 16, 33, 50, 66, 84, 100, 84, 66, 45, 24};
@@ -934,24 +964,42 @@ void Spieltag_Aufbauen() {
   m.wetter_d = Zufall(0, 6) - 3;
   m.wetter_g = Zufall(0, 100);
   m.wetter_l = Zufall(0, 50);
-  m.schiris_vergeben.clear();
-  // The referees, the weather and the tactics draw from the day's stream in
-  // the matches' order; the clubs' line-ups are filled side by side after.
-  Aufstellungsrunde runde(+[](int team, void*) { Team_Vor_Spiel_Aufstellung(team); });
+  // Each match's weather draws from a stream of its own, made from this word
+  // and the match's place in its fixtures, so that it stays what it is
+  // whatever else the day holds.
+  const auto tag = static_cast<uint32_t>(Zufall(INT32_MIN, INT32_MAX));
+  // The referees cross the matches (one match a day each): they draw from the
+  // day's stream in the matches' order.
+  Schiris schiris;
+  std::vector<int32_t> teams;
+  std::vector<uint8_t> dabei(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), 0);
   alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
       Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
       if (!s) continue;
-      s->schiedsrichter = schiedsrichter(s->wettbewerb, s->heim, s->gast);
+      s->schiedsrichter = schiris.ziehen(s->wettbewerb, s->heim, s->gast);
+      const int32_t haupt = Zufall_Get_Seed();
+      Zufall_Set_Seed(Zufall_Aus(tag, spiel_schluessel(*s), kWetterStrom, INT32_MIN, INT32_MAX));
       wetter(*s);
+      Zufall_Set_Seed(haupt);
       for (const int team : {s->heim, s->gast}) {
-        runde.vormerken(team);
-        Team_Vor_Spiel_Taktik(team);
+        if (team < 0 || team >= static_cast<int>(dabei.size()) || dabei[static_cast<std::size_t>(team)]) continue;
+        dabei[static_cast<std::size_t>(team)] = 1;
+        teams.push_back(team);
       }
     }
   });
-  // The requests of the day's line-ups read what the filling left.
-  runde.laufen();
+  // The tactics against today's opponent, a club a task, each from a stream of
+  // its own: a club sets its own tactics and reads the opponent's squad,
+  // which no task of the round changes. A club that plays twice today sets
+  // them once, against the opponent it meets first.
+  Klubtag_Vereine(
+      teams.data(), static_cast<int>(teams.size()), +[](int team, void*) { Team_Vor_Spiel_Taktik(team); }, nullptr);
+  // Then the line-ups are filled side by side; the requests of the day's
+  // line-ups read what the filling left.
+  Klubtag_Vereine_Ohne_Wort(
+      teams.data(), static_cast<int>(teams.size()), +[](int team, void*) { Team_Vor_Spiel_Aufstellung(team); },
+      nullptr);
   Assi_Alle_Aufstellungen();
 }
 
@@ -1394,12 +1442,25 @@ void Spieltag_Moral_Nach_Spiel(int lock) {
   const int g = s.tore_heim - s.tore_gast;
   const int d1 = g + (s2 > s1) + (s2 - 100 > s1);
   const int d2 = -g + (s1 - 30 > s2) + (s1 - 130 > s2);
+  // The morale's dice come from a stream of the match's own, so that a match
+  // moves its clubs alike whatever else the day holds and in whatever order
+  // the day books. Its words outlive a save in the middle of the day: the
+  // date, the match's place in its fixtures, its clubs, and its weather,
+  // drawn at set-up from the day's stream.
+  const int32_t haupt = Zufall_Get_Seed();
+  const auto paar = static_cast<uint32_t>(static_cast<uint16_t>(s.heim)) << 16 | static_cast<uint16_t>(s.gast);
+  const auto wetter_wort = static_cast<uint32_t>(static_cast<uint8_t>(s.temperatur)) << 8 |
+                           static_cast<uint8_t>(s.wetter);
+  const auto mix = static_cast<uint32_t>(Zufall_Aus(paar, wetter_wort, kMoralStrom, INT32_MIN, INT32_MAX));
+  Zufall_Set_Seed(
+      Zufall_Aus(static_cast<uint32_t>(Kalender_Get_Tag()), spiel_schluessel(s), mix, INT32_MIN, INT32_MAX));
   int32_t moral_heim = team_wert(TEAM_MORAL, s.heim) + 4 * d1;
   if (g > 0) moral_heim += Zufall(0, 2);
   if (g < 0) moral_heim -= Zufall(0, 7);
   int32_t moral_gast = team_wert(TEAM_MORAL, s.gast) + 4 * d2;
   if (g < 0) moral_gast += Zufall(0, 7);
   if (g > 0) moral_gast -= Zufall(0, 2);
+  Zufall_Set_Seed(haupt);
   Team_Wert(TEAM_MORAL, s.heim, std::clamp(moral_heim, 0, 99), WERT_SCHREIBEN);
   Team_Wert(TEAM_MORAL, s.gast, std::clamp(moral_gast, 0, 99), WERT_SCHREIBEN);
   // The sponsors' match bonus goes to the winner, with a draw to both; the

@@ -41,7 +41,10 @@ constexpr int32_t SPIELTAG_AUSLAUF = 175;
 // line-ups. `flag` is not used.
 void Spieltag_Init(const int32_t* wettbewerbe, int anzahl, int flag);
 // Referees, weather and the pre-match preparation of every game, then the
-// line-ups of every computer club.
+// line-ups of every computer club. The referees draw from the game's stream
+// in the matches' order; each match's weather from a stream of its own (a day
+// word and the match's place in its fixtures); the clubs' tactics and line-ups
+// run side by side, each club from a stream of its own.
 void Spieltag_Aufbauen();
 // Every game's event block reserved and its score 0:0.
 void Spieltag_Ereignisse_Abschliessen();
@@ -102,7 +105,9 @@ void Spieltag_Halbzeit_Erhoehen();
 bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit);
 
 // Morale of both clubs after the match and the press report on a heavy
-// defeat; the sponsors' match bonus follows the winner.
+// defeat; the sponsors' match bonus follows the winner. The morale's dice come
+// from a stream of the match's own (its date, fixture place, clubs and
+// weather), the same after a save and load in the middle of the day.
 void Spieltag_Moral_Nach_Spiel(int lock);
 
 // A penalty shoot-out: the goals of each side when play ended, up to eleven

@@ -45,6 +45,7 @@
 #include "setup/saison_statistik.h"
 #include "setup/zeit.h"
 #include "squad/assi_aufstellung.h"
+#include "squad/assi_taktik.h"
 #include "squad/kleine_liga.h"
 #include "support/umgebung.h"
 
@@ -1078,6 +1079,135 @@ TEST_F(SpieltagAllein, AMatchPlaysAlikeWhateverElseTheDayHolds) {
     EXPECT_NE(spiel_teil(abgesagt, 1).find(std::to_string(SPIEL_KAMPFLOS)), std::string::npos) << abgesagt;
     EXPECT_EQ(spiel_teil(beide, 0), spiel_teil(abgesagt, 0));
     EXPECT_NE(spiel_teil(beide, 0).find(". 0x"), std::string::npos) << beide;
+  }
+}
+
+// Eight referees, half of the clubs' country 0, all clubs of country 0.
+void schiris_anlegen(const std::string& ordner) {
+  std::string text;
+  for (int i = 0; i < 8; ++i)
+    text += "NEUER_PERSONAL_TYP\r\nSCHIEDSRICHTER\r\nNAME \"Schiri " + std::to_string(i) + "\"\r\nLAND " +
+            std::to_string(i % 2) + "\r\n";
+  std::FILE* f = std::fopen((ordner + "/1_personal.cfg").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  Personal_Init();
+  Personal_Laden(0);
+  for (int t = 0; t < liga::kVereine; ++t) Team_Wert(TEAM_NATION, t, 0, WERT_SCHREIBEN);
+}
+
+// The day's set-up on `threads`: the referees, the weather, every club's
+// tactics and line-up, and the game's stream after it end alike on one thread
+// and on several. The computer clubs' line-ups are left short, so that the
+// set-up fills them; with `manager` clubs 0 and 2 have managers (their work
+// runs on the calling thread).
+TEST_F(SpieltagAllein, TheDaysSetUpEndsAlikeForEveryNumberOfThreads) {
+  const auto aufbau = [&](int threads, bool manager) {
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    locks_.clear();
+    schiris_anlegen(ordner_);
+    if (manager) {
+      Manager_Neuer_Mitspieler(0, "Anna");
+      Manager_Neuer_Mitspieler(2, "Bernd");
+    }
+    for (int t = 0; t < liga::kVereine; ++t)
+      if (!Team_Hat_Manager(t)) aufstellung_kuerzen(t, 5);
+    Spielfeld_Threads_Setzen(threads);
+    Zufall_Set_Seed(2024);
+    beginnen();
+    std::string text;
+    char zeile[160];
+    for (int p = 0; p < 2; ++p) {
+      const Spiele_Spiel& s = satz(p);
+      std::snprintf(zeile, sizeof zeile, "Spiel %d: Schiri %d, %d Grad, Wetter %d\n", p, s.schiedsrichter, s.temperatur,
+                    s.wetter);
+      text += zeile;
+    }
+    for (int team = 0; team < liga::kVereine; ++team) {
+      text += "Verein " + std::to_string(team) + ":";
+      for (const int code : {TEAM_SPIEL_TAKTIK, TEAM_BASIS_TAKTIK}) {
+        const auto* t = static_cast<const uint8_t*>(Team_Zeiger(code, team, nullptr, WERT_LESEN));
+        text += " ";
+        for (int k = 0; k < TAKTIK_EINSTELLUNGEN; ++k) text += std::to_string(t[k]);
+      }
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+      for (int k = 0; k < n; ++k)
+        text += " " + std::to_string(Teamspieler_Wert(TEAMSP_FLAGS, team, kader[k], 0, WERT_LESEN)) + "/" +
+                std::to_string(Teamspieler_Wert(TEAMSP_POSITION, team, kader[k], 0, WERT_LESEN));
+      text += "\n";
+    }
+    return text + "Strom " + std::to_string(Zufall_Get_Seed()) + "\n";
+  };
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "managers" : "computer");
+    const std::string eins = aufbau(1, manager);
+    // Both matches have a referee of their own, and every computer club's
+    // line-up was filled.
+    EXPECT_NE(satz(0).schiedsrichter, 0) << eins;
+    EXPECT_NE(satz(1).schiedsrichter, 0) << eins;
+    EXPECT_NE(satz(0).schiedsrichter, satz(1).schiedsrichter) << eins;
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    for (int t = 0; t < liga::kVereine; ++t) {
+      if (Team_Hat_Manager(t)) continue;
+      EXPECT_GE(aufstellung_zaehlen(t, spieler), 11) << t;
+    }
+    EXPECT_EQ(aufbau(8, manager), eins);
+    EXPECT_EQ(aufbau(3, manager), eins);
+  }
+}
+
+// A match's weather draws from a stream of its own: the league's matches
+// keep their temperature and weather when a cup match of the same day is set
+// up before them (and draws its referee first).
+TEST_F(SpieltagAllein, AMatchKeepsItsWeatherWhateverElseTheDayHolds) {
+  const auto wetter = [&](int32_t seed, bool mit_pokal) {
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    locks_.clear();
+    schiris_anlegen(ordner_);
+    Wettbewerb_Daten* pokal = bau::record(1, {0, 1, 2, 3}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+    pokal->Termin = kSlot;
+    bau::spiel(pokal, 0, 0, 0, 2, 3, -1, -1);
+    Zufall_Set_Seed(seed);
+    const int32_t mit[2] = {1, kLiga};
+    const int32_t ohne[1] = {kLiga};
+    Spieltag_Init(mit_pokal ? mit : ohne, mit_pokal ? 2 : 1, 0);
+    const int erstes = Spieltag_Erstes_Spiel();
+    EXPECT_EQ(Spiele_Get_Spiel(erstes, true)->wettbewerb, mit_pokal ? 1 : kLiga);
+    std::string text;
+    for (int p = 0; p < 2; ++p)
+      text += std::to_string(satz(p).temperatur) + " " + std::to_string(satz(p).wetter) + "\n";
+    return text;
+  };
+  for (int32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::string ohne = wetter(seed, false);
+    EXPECT_EQ(wetter(seed, true), ohne);
+  }
+}
+
+// The morale after a match draws from a stream of the match's own: a
+// defeated home side and its guest move alike whether another match of the
+// day was booked before theirs or not.
+TEST_F(SpieltagTest, AMatchMovesItsClubsMoraleAlikeWhateverElseTheDayBooks) {
+  const auto moral = [&](int32_t seed, bool andere_zuerst) {
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    locks_.clear();
+    // Heavy defeats, whose dice span 0..7 on both sides.
+    Spiele_Set_Ergebnis(spiel(0), 0, 3, 0);
+    Spiele_Set_Ergebnis(spiel(1), 4, 0, 0);
+    Zufall_Set_Seed(seed);
+    if (andere_zuerst) Spieltag_Moral_Nach_Spiel(spiel(1));
+    Spieltag_Moral_Nach_Spiel(spiel(0));
+    return std::make_pair(Team_Wert(TEAM_MORAL, 0, 0, WERT_LESEN), Team_Wert(TEAM_MORAL, 1, 0, WERT_LESEN));
+  };
+  for (int32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    EXPECT_EQ(moral(seed, true), moral(seed, false));
   }
 }
 
