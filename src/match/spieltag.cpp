@@ -972,7 +972,14 @@ void Spieltag_Aufbauen() {
   // day's stream in the matches' order.
   Schiris schiris;
   std::vector<int32_t> teams;
-  std::vector<uint8_t> dabei(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), 0);
+  // Each club's opponent and side in its first match of the day, as
+  // Spieltag_Get_Gegner names them, found here once rather than by each club.
+  struct Gegner {
+    bool da = false;
+    int32_t gegner = -1;
+    int32_t ort = 0;
+  };
+  std::vector<Gegner> gegner(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
   alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
       Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
@@ -982,9 +989,13 @@ void Spieltag_Aufbauen() {
       Zufall_Set_Seed(Zufall_Aus(tag, spiel_schluessel(*s), kWetterStrom, INT32_MIN, INT32_MAX));
       wetter(*s);
       Zufall_Set_Seed(haupt);
-      for (const int team : {s->heim, s->gast}) {
-        if (team < 0 || team >= static_cast<int>(dabei.size()) || dabei[static_cast<std::size_t>(team)]) continue;
-        dabei[static_cast<std::size_t>(team)] = 1;
+      for (int seite = 0; seite < 2; ++seite) {
+        const int team = seite == 0 ? s->heim : s->gast;
+        const int andere = seite == 0 ? s->gast : s->heim;
+        if (team < 0 || team >= static_cast<int>(gegner.size())) continue;
+        Gegner& g = gegner[static_cast<std::size_t>(team)];
+        if (g.da) continue;
+        g = {true, andere, seite == 0 || !Wettbewerb_Hat_Heimrecht(s->wettbewerb) ? 0 : 1};
         teams.push_back(team);
       }
     }
@@ -994,7 +1005,12 @@ void Spieltag_Aufbauen() {
   // which no task of the round changes. A club that plays twice today sets
   // them once, against the opponent it meets first.
   Klubtag_Vereine(
-      teams.data(), static_cast<int>(teams.size()), +[](int team, void*) { Team_Vor_Spiel_Taktik(team); }, nullptr);
+      teams.data(), static_cast<int>(teams.size()),
+      +[](int team, void* daten) {
+        const Gegner& g = (*static_cast<const std::vector<Gegner>*>(daten))[static_cast<std::size_t>(team)];
+        Team_Vor_Spiel_Taktik(team, g.gegner, g.ort);
+      },
+      &gegner);
   // Then the line-ups are filled side by side; the requests of the day's
   // line-ups read what the filling left.
   Klubtag_Vereine_Ohne_Wort(

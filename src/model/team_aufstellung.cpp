@@ -29,9 +29,7 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
 
 void Team_Vor_Spiel_Aufstellung(int teamnr) { Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN); }
 
-void Team_Vor_Spiel_Taktik(int teamnr) {
-  int ort = 0;
-  const int gegner = Team_Heutiger_Gegner(teamnr, &ort, nullptr);
+void Team_Vor_Spiel_Taktik(int teamnr, int gegner, int ort) {
   if (gegner >= 0) Assis_Setze_Spiel_Taktik(teamnr, gegner, ort, -1);
 }
 
