@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,21 @@ namespace {
 // beside its work, and the last are single tasks, so that the threads end
 // close together.
 constexpr int kBuendelJeThread = 4;
+
+// A helper that has ended its part of a round stays awake this long for the
+// next one before it sleeps in the kernel: the day's rounds of the clubs and
+// of the matches follow one another within a fraction of a millisecond, and a
+// sleeper's wake, a call into the kernel and the scheduler's way to a core,
+// took longer than many a round's work (the main thread went on alone
+// meanwhile). A round that comes later finds the helpers asleep as before.
+constexpr std::chrono::microseconds kHelferWach{250};
+// The main thread, out of tasks, waits this long for the round's last ones
+// before it sleeps: the rest of a round of small tasks is shorter than a wake.
+constexpr std::chrono::microseconds kHauptWach{50};
+
+// A waiter keeps its core this long before it lets others have it between
+// its looks at the word.
+constexpr std::chrono::microseconds kAmKern{10};
 
 // Status_Text's log mode.
 constexpr int kLog = 0xF0000;
@@ -54,6 +70,35 @@ struct Wecker {
     if (schlafend.load() > 0) wert.notify_one();
   }
 };
+
+// A pause in a loop that waits, on the core of a thread that holds no lock.
+inline void kurz_pausieren() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+// Watches the word for `dauer` while it is `alt`; true when it changed
+// meanwhile. The first microseconds on the core, then giving the core to any
+// other thread that wants it between looks: on a machine with more busy
+// threads than cores a waiter that holds its core takes it from the very
+// threads it waits for (or from another program's).
+template <typename T>
+bool wach_warten(const std::atomic<T>& wort, T alt, std::chrono::microseconds dauer) {
+  if (wort.load() != alt) return true;
+  const auto anfang = std::chrono::steady_clock::now();
+  for (;;) {
+    for (int i = 0; i < 32; ++i) {
+      kurz_pausieren();
+      if (wort.load(std::memory_order_relaxed) != alt) return wort.load() != alt;
+    }
+    const auto vergangen = std::chrono::steady_clock::now() - anfang;
+    if (vergangen >= dauer) return false;
+    if (vergangen >= kAmKern) std::this_thread::yield();
+  }
+}
 
 struct Runde {
   int anzahl = 0;
@@ -100,9 +145,10 @@ void warten_bis(Runde& r, int bis) {
 }
 
 // Until every task of the round has ended; the last task to end wakes the
-// waiter.
+// waiter, unless it is still awake.
 void warten_auf_alle(Runde& r) {
-  for (int v = r.offen.wert.load(); v != 0; v = r.offen.wert.load()) r.offen.schlafen(v);
+  for (int v = r.offen.wert.load(); v != 0; v = r.offen.wert.load())
+    if (!wach_warten(r.offen.wert, v, kHauptWach)) r.offen.schlafen(v);
 }
 
 // The next share of tasks [von, bis); false when none is left.
@@ -225,16 +271,18 @@ class Pool {
     abarbeiten(r);
     warten_auf_alle(r);
     offen_.store(false);
-    for (int v = drin_.wert.load(); v != 0; v = drin_.wert.load()) drin_.schlafen(v);
+    for (int v = drin_.wert.load(); v != 0; v = drin_.wert.load())
+      if (!wach_warten(drin_.wert, v, kHauptWach)) drin_.schlafen(v);
   }
 
  private:
   void schleife() {
     uint32_t gesehen = 0;
     for (;;) {
-      // Asleep until the next round: a futex of its own, so that the woken
-      // helpers do not queue for a lock one after another.
-      runde_nr_.schlafen(gesehen);
+      // Awake a while for the next round, then asleep until it comes: a
+      // futex of its own, so that the woken helpers do not queue for a lock
+      // one after another.
+      if (!wach_warten(runde_nr_.wert, gesehen, kHelferWach)) runde_nr_.schlafen(gesehen);
       if (ende_.load()) return;
       gesehen = runde_nr_.wert.load();
       drin_.wert.fetch_add(1);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "host/cp1252.h"
@@ -80,6 +81,7 @@ struct Disk_Datei {
   bool ohne_hash = false;          // a load's snapshot of the game, a file written whole: never gets a trailer
   bool aus_vorrat = false;         // a file read whole into the room kept for the next one
   std::unique_ptr<char[]> puffer;  // the stream's buffer of a save being written; outlives the stream
+  std::FILE* nebenher = nullptr;   // a save finished beside the game: its file, while its bytes gather in `speicher`
 };
 
 bool Disk_Pruefsummen_Uebergehen = false;
@@ -345,9 +347,110 @@ bool Disk_Datei_Einsetzen(Disk_Datei* datei, const std::string& temp, const char
   return ok;
 }
 
+namespace {
+
+// The save being finished beside the game, and how the last one ended.
+struct Nebenher {
+  std::thread faden;
+  std::string ziel;
+  std::unique_ptr<char[]> puffer;  // the stream's buffer, until the thread has closed the stream
+  int ursache = 0;                 // set by the thread; read after it was joined
+  bool ok = true;
+  // The bytes' room, kept for the next save: fresh memory of some megabytes
+  // costs its page faults each time.
+  std::vector<uint8_t> vorrat;
+  ~Nebenher() {
+    if (faden.joinable()) faden.join();
+  }
+};
+Nebenher nebenher;
+
+void nebenher_beenden() {
+  if (nebenher.faden.joinable()) nebenher.faden.join();
+}
+
+// On the save's own thread: the hash into the trailer's last eight bytes, the
+// bytes into the file, the file onto the disk and into place. Touches nothing
+// of the game.
+void nebenher_schreiben(std::FILE* f, std::string temp) {
+  std::vector<uint8_t>& b = nebenher.vorrat;
+  const uint64_t h = hash_weiter(kHashAnfang, b.data(), b.size() - 8);
+  Le64_Schreiben(b.data() + b.size() - 8, h);
+  errno = 0;
+  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size() && host::flush_file(f);
+  int warum = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (!ok) {
+    host::drop_replacement(f, temp);
+  } else if (!host::put_replacement(f, temp, nebenher.ziel)) {
+    ok = false;
+    warum = errno;
+  }
+  // The stream wrote through its buffer until it was closed above.
+  nebenher.puffer.reset();
+  b.clear();
+  nebenher.ok = ok;
+  nebenher.ursache = warum;
+}
+
+}  // namespace
+
+Disk_Datei* Disk_Datei_Oeffnen_Nebenher(const char* ziel, std::string* temp) {
+  nebenher_beenden();
+  Disk_Datei* d = Disk_Datei_Oeffnen_Ersatz(ziel, temp);
+  if (!d) return nullptr;
+  // Written into memory as a file in memory; the hash comes with the trailer,
+  // on the save's thread.
+  d->nebenher = d->datei;
+  d->datei = nullptr;
+  d->speicher = std::move(nebenher.vorrat);
+  d->speicher.clear();
+  return d;
+}
+
+bool Disk_Datei_Einsetzen_Nebenher(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache) {
+  if (!datei || !datei->nebenher) return false;
+  nebenher_beenden();
+  std::FILE* f = datei->nebenher;
+  datei->nebenher = nullptr;
+  // A save whose trailer is not whole failed while it was gathered.
+  const bool ganz = !datei->fehler && datei->mit_anhang && datei->speicher.size() >= kAnhangLaenge;
+  if (!ganz) {
+    if (ursache) *ursache = datei->fehler ? datei->ursache : EINVAL;
+    host::drop_replacement(f, temp);
+    vorrat_zurueck(nebenher.vorrat, std::move(datei->speicher));
+    Disk_Datei_Schliessen(datei);
+    return false;
+  }
+  nebenher.vorrat = std::move(datei->speicher);
+  nebenher.puffer = std::move(datei->puffer);
+  Disk_Datei_Schliessen(datei);
+  nebenher.ziel = ziel ? ziel : "";
+  nebenher.ok = true;
+  nebenher.ursache = 0;
+  try {
+    nebenher.faden = std::thread(nebenher_schreiben, f, temp);
+  } catch (const std::system_error&) {
+    // No thread to be had: written here.
+    nebenher_schreiben(f, temp);
+  }
+  if (ursache) *ursache = 0;
+  return true;
+}
+
+bool Disk_Nebenher_Abwarten(std::string* ziel, int* ursache) {
+  nebenher_beenden();
+  const bool ok = nebenher.ok;
+  if (ziel) *ziel = nebenher.ziel;
+  if (ursache) *ursache = nebenher.ursache;
+  nebenher.ok = true;
+  nebenher.ursache = 0;
+  return ok;
+}
+
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei) {
   if (!datei) return nullptr;
   if (datei->datei) std::fclose(datei->datei);
+  if (datei->nebenher) std::fclose(datei->nebenher);
   if (datei->aus_vorrat) vorrat_zurueck(vorrat_datei, std::move(datei->speicher));
   delete datei;
   return nullptr;
@@ -950,9 +1053,11 @@ bool Disk_Anhang_Schreiben(Disk_Datei* datei, const char* verein, const char* da
     transferfehler(datei);
     return false;
   }
-  uint8_t hash[8];
-  Le64_Schreiben(
-      hash, datei->datei ? datei->inhalt : hash_weiter(kHashAnfang, datei->speicher.data(), datei->speicher.size()));
+  uint8_t hash[8] = {};
+  // A save finished beside the game gets its hash there.
+  if (!datei->nebenher)
+    Le64_Schreiben(
+        hash, datei->datei ? datei->inhalt : hash_weiter(kHashAnfang, datei->speicher.data(), datei->speicher.size()));
   if (hinein(datei, hash, 8) != 8) transferfehler(datei);
   return !datei->fehler;
 }

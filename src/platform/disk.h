@@ -35,6 +35,23 @@ Disk_Datei* Disk_Datei_Oeffnen_Ersatz(const char* ziel, std::string* temp);
 // system's error number in `ursache` (may be null) when a write, the disk or
 // the rename failed: the temporary file is then gone and `ziel` as it was.
 bool Disk_Datei_Einsetzen(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache);
+// As Disk_Datei_Oeffnen_Ersatz, for a save finished beside the game: the
+// file is made at once, its bytes are gathered in memory, and
+// Disk_Datei_Einsetzen_Nebenher hands them to a thread of its own, which
+// takes the trailer's hash over them (a few milliseconds a megabyte, one byte
+// after the other), writes them, hands them to the disk and renames the file
+// into place while the game goes on. The file's bytes are those the file
+// written here would have.
+Disk_Datei* Disk_Datei_Oeffnen_Nebenher(const char* ziel, std::string* temp);
+// Hands such a file over; false (the temporary file gone) when its writing
+// failed already, with the system's error number in `ursache` (may be null).
+// Waits first for the one handed over before, whose failure the caller asks
+// Disk_Nebenher_Abwarten for beforehand.
+bool Disk_Datei_Einsetzen_Nebenher(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache);
+// Waits until the file handed over last is in place or has failed; false when
+// it failed, with its target in `ziel` and the error number in `ursache`
+// (each may be null). True when none was pending. A failure is told once.
+bool Disk_Nebenher_Abwarten(std::string* ziel, int* ursache);
 // Closes the file and frees its handle; returns null for the caller to store.
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei);
 

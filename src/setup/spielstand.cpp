@@ -217,8 +217,25 @@ void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK
 
 }  // namespace
 
-int Disk_Spielstand_Speichern(const char* pfad, int still) {
+namespace {
+
+// A save that could not be written, told as the player hears of it.
+void fehlschlag_sagen(const char* pfad, int ursache) {
+  // The save game that was there before is left as it was. The player hears
+  // of every failed save, an autosave's too: he may rely on it.
+  const char* warum = ursache_text(ursache, pfad);
+  Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden! %s\n", pfad, warum);
+  sagen(pfad, "Spielstand konnte nicht gespeichert werden!%s%s", warum[0] ? "\r" : "", warum);
+}
+
+// The save proper; `nebenher`: finished on a thread of its own while the
+// game goes on (Disk_Datei_Oeffnen_Nebenher), its failure told when it is
+// waited for.
+int speichern(const char* pfad, int still, bool nebenher) {
   if (pfad == nullptr || pfad[0] == '\0') return 0;
+  // The saves reach the disk in the order they were made, and a save never
+  // meets its own target half renamed.
+  Spielstand_Nebenher_Abwarten();
   std::string temp;
   alte_temp_dateien_loeschen(pfad);
   bool ok = false;
@@ -227,23 +244,21 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
   std::error_code fehler;
   if (std::filesystem::is_directory(host::native_path(pfad), fehler)) {
     ursache = EISDIR;
-  } else if (Disk_Datei* datei = Disk_Datei_Oeffnen_Ersatz(pfad, &temp)) {
+  } else if (Disk_Datei* datei = nebenher ? Disk_Datei_Oeffnen_Nebenher(pfad, &temp)
+                                          : Disk_Datei_Oeffnen_Ersatz(pfad, &temp)) {
     if (still) Disk_Meldungen_Aus(datei);
     Disk_Kopf_Schreiben(datei, true);
     Disk_Sektionen_Schreiben(datei);
     Disk_Anhang_Schreiben(
         datei, anhang_verein(),
         Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Spielstand_Tag(), false) : "");
-    ok = Disk_Datei_Einsetzen(datei, temp, pfad, &ursache);
+    ok = nebenher ? Disk_Datei_Einsetzen_Nebenher(datei, temp, pfad, &ursache)
+                  : Disk_Datei_Einsetzen(datei, temp, pfad, &ursache);
   } else {
     ursache = errno;
   }
   if (!ok) {
-    // The save game that was there before is left as it was. The player hears
-    // of every failed save, an autosave's too: he may rely on it.
-    const char* warum = ursache_text(ursache, pfad);
-    Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden! %s\n", pfad, warum);
-    sagen(pfad, "Spielstand konnte nicht gespeichert werden!%s%s", warum[0] ? "\r" : "", warum);
+    fehlschlag_sagen(pfad, ursache);
     return 0;
   }
   Status_Text(0, "Binaeren Spielstand gespeichert!\n");
@@ -251,6 +266,16 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
     Team_Requester(1, -1, "Der Veltra-Spielstand \"%s\" wurde erfolgreich gespeichert.",
                    pfad_text(Disk_Dateiname_Ohne_Endung(pfad)));
   return 1;
+}
+
+}  // namespace
+
+int Disk_Spielstand_Speichern(const char* pfad, int still) { return speichern(pfad, still, false); }
+
+void Spielstand_Nebenher_Abwarten() {
+  std::string ziel;
+  int ursache = 0;
+  if (!Disk_Nebenher_Abwarten(&ziel, &ursache)) fehlschlag_sagen(ziel.c_str(), ursache);
 }
 
 namespace {
@@ -304,6 +329,8 @@ int laden(Disk_Datei* datei, const char* pfad) {
 }  // namespace
 
 int Disk_Spielstand_Laden(const char* pfad) {
+  // The file may be the autosave still being finished.
+  Spielstand_Nebenher_Abwarten();
   if (pfad == nullptr || pfad[0] == '\0' || !vorpruefen(pfad)) return 0;
   // Read as far as its sections go, block by block: a file larger than they
   // and their trailer is refused for the bytes beyond them, which are never
@@ -356,15 +383,23 @@ void Disk_Spiel_Speichern_Dialog(const char* name) {
   if (Disk_Spielstand_Speichern(pfad, 0)) Disk_Speichere_Letzten_Spielstand_Namen(pfad);
 }
 
-int Disk_Spiel_Speichern_Unter(const char* name) {
+namespace {
+
+int unter_speichern(const char* name, bool nebenher) {
   char pfad[SPIELSTAND_PFAD_LAENGE];
   if (!Disk_Autosaves_An) {
     Debug_Printf("Disk_Spiel_Speichern_Unter: %s nicht gespeichert (Autosaves aus)\n", name ? name : "");
     return 0;
   }
   if (name == nullptr || !pfad_bauen(pfad, App_Pfade.spielstand, name)) return 0;
-  return Disk_Spielstand_Speichern(pfad, 1);
+  return speichern(pfad, 1, nebenher);
 }
+
+}  // namespace
+
+int Disk_Spiel_Speichern_Unter(const char* name) { return unter_speichern(name, false); }
+
+int Disk_Autosave_Nebenher(const char* name) { return unter_speichern(name, true); }
 
 int Disk_Spiel_Laden_Dialog(const char* name, int szenario) {
   if (name == nullptr) return 0;

@@ -48,6 +48,15 @@ void Disk_Spiel_Speichern_Dialog(const char* name);
 // Saves silently under the name in the save folder (the weekly and monthly
 // autosaves); the last save name stays. 1 when saved.
 int Disk_Spiel_Speichern_Unter(const char* name);
+// As Disk_Spiel_Speichern_Unter for the day step's autosaves: the game's
+// state is taken at once, the file finished beside the game (its hash, the
+// writing and the disk's flush, tens of milliseconds for a large league
+// system) and in place by the next save or load, or the program's end. 1 when
+// handed over; a failure found later is told then, as Spielstand_Nebenher_Abwarten does.
+int Disk_Autosave_Nebenher(const char* name);
+// Waits for an autosave still being finished and tells the player when it
+// failed. Every save and load waits first.
+void Spielstand_Nebenher_Abwarten();
 // Off, the autosaves write nothing: a program that plays unattended (the
 // season driver) writes only the files its options name.
 extern bool Disk_Autosaves_An;

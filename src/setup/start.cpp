@@ -193,6 +193,8 @@ void log_ablegen() {
 
 // What the fatal end and the normal clean-up free above the platform, timed.
 void Start_Aufraeumen(bool fatal) {
+  // An autosave still being finished reaches its place before the end.
+  Spielstand_Nebenher_Abwarten();
   Stopuhr_Start();
   Module_Freigeben();
   Stopuhr_Stop(1);
@@ -243,6 +245,7 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
   log_ablegen();
   befehlszeile_abgelehnt = 0;
   Spiel_Start(befehlszeile ? befehlszeile : "");
+  Spielstand_Nebenher_Abwarten();
   // Not 0 when the window or the display was lost, or a signal ended the run,
   // or the game the player named could not be loaded.
   const int status = host::end_status();

@@ -183,7 +183,7 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
   Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
   // The calendar's day step writes its autosaves through the save game.
-  Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
+  Kalender_Autosave_Schreiben = &Disk_Autosave_Nebenher;
   // After every day the next match day of the club at the menus is shown.
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
   // A manager's next line-up is filled in the group his line-up screen uses.

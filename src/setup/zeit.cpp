@@ -380,6 +380,12 @@ void spieltag_schritt() {
     case ZEIT_SZENEN:
       if (!Spielansicht_Szene_Schritt()) break;
       Spiele_Staerke_Verhaeltnis();
+      // Where the matches are shown, the day step's autosave, finished beside
+      // the game, is in its place before they run (the team screens before
+      // kick-off gave it the time): an end from outside during them finds
+      // the files as they were at kick-off. Where nobody looks (the season
+      // run) it goes on beside the match day.
+      if (Zeit_Mit_Bildschirm()) Spielstand_Nebenher_Abwarten();
       z.zustand = ZEIT_SPIELE_LAUFEN;
       Debug_Printf("Zeit: Anpfiff am Tag %d\n", Kalender_Get_Tag());
       break;

@@ -748,6 +748,9 @@ void Assi_Aufstellung_Luecken_Fuellen(int team) {
 
 namespace {
 
+// The requests a club's day of line-ups clears.
+constexpr int32_t kErledigt = ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK;
+
 // One club's line-up and tactics of the day, as its requests ask for them.
 void aufstellung_tag(int team, void*) {
   const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
@@ -759,16 +762,30 @@ void aufstellung_tag(int team, void*) {
   if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
   if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
     Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
-  Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
-            WERT_BITS_LOESCHEN);
+  Team_Wert(TEAM_FLAGS, team, kErledigt, WERT_BITS_LOESCHEN);
 }
 
 }  // namespace
 
 void Assi_Alle_Aufstellungen() {
   // A club's line-up reads and sets only its own records and its players'.
+  // Most days only a handful of clubs ask for anything: the others only have
+  // their requests cleared, here, and the round takes the clubs with work
+  // alone (a round of a thousand empty tasks cost more in hand-outs than
+  // its work). Each club's run is its own as before, and the round draws
+  // its word from the game's stream whenever there are clubs at all: so a
+  // club stays in it when none asks.
+  constexpr int32_t kArbeit = ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN;
   std::vector<int32_t> teams;
-  for (int team = 0; team < Team_Anzahl(); ++team)
-    if (Team_Ist_Normal(team, 0)) teams.push_back(team);
+  int erster = -1;
+  for (int team = 0; team < Team_Anzahl(); ++team) {
+    if (!Team_Ist_Normal(team, 0)) continue;
+    if (erster < 0) erster = team;
+    if (Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN) & kArbeit)
+      teams.push_back(team);
+    else
+      Team_Wert(TEAM_FLAGS, team, kErledigt, WERT_BITS_LOESCHEN);
+  }
+  if (teams.empty() && erster >= 0) teams.push_back(erster);
   Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &aufstellung_tag, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -309,6 +310,41 @@ TEST(SpielfeldParallel, BundledTasksRunOnceEachAndInTurnWhenAsked) {
         ASSERT_NE(da, std::string::npos) << i;
         pos = da;
       }
+    }
+  }
+  Spielfeld_Threads_Setzen(0);
+}
+
+// The helpers stay awake a while after a round for the next one, then sleep:
+// rounds right after one another, rounds after a pause, rounds of steps and
+// bundles in turn, and a pool torn down while its helpers wait awake each run
+// every task once and end.
+TEST(SpielfeldParallel, RoundsBackToBackOrAfterAPauseRunEveryTaskOnce) {
+  struct Daten {
+    std::vector<std::atomic<int>> laeufe = std::vector<std::atomic<int>>(64);
+  };
+  for (int threads : {2, 8}) {
+    Spielfeld_Threads_Setzen(threads);
+    for (int runde = 0; runde < 300; ++runde) {
+      const int anzahl = 1 + runde % 64;
+      SCOPED_TRACE(testing::Message() << threads << " threads, round " << runde << " of " << anzahl);
+      // Now and then long enough for the helpers to fall asleep.
+      if (runde % 50 == 49) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      // A new pool whose helpers have just ended their first round.
+      if (runde % 97 == 96) Spielfeld_Threads_Setzen(threads == 2 ? 3 : 7);
+      Daten d;
+      if (runde % 2 == 0)
+        Spielfeld_Parallel_Buendel(
+            anzahl, [](int i, void* p) { static_cast<Daten*>(p)->laeufe[static_cast<std::size_t>(i)].fetch_add(1); },
+            &d);
+      else
+        Spielfeld_Parallel_Schritte(
+            anzahl, 2,
+            [](int i, int t, void* p) {
+              if (t == 1) static_cast<Daten*>(p)->laeufe[static_cast<std::size_t>(i)].fetch_add(1);
+            },
+            &d);
+      for (int i = 0; i < 64; ++i) ASSERT_EQ(d.laeufe[static_cast<std::size_t>(i)].load(), i < anzahl ? 1 : 0) << i;
     }
   }
   Spielfeld_Threads_Setzen(0);

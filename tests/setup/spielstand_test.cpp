@@ -579,6 +579,9 @@ TEST_F(Spielstand, TheDayStepWritesTheAutosavesListedUnderTheDayTheyLoadAt) {
     tag.Tagnummer = f.tag;
     Kalender_Init(&tag);
     Kalender_Tag_Weiter();
+    // The day step's autosave is finished beside the game; the next save or
+    // load would wait for it just so.
+    Spielstand_Nebenher_Abwarten();
     EXPECT_TRUE(fs::exists(pfad(f.name)));
     EXPECT_FALSE(fs::exists(pfad(f.nicht)));
     const char* info = Spielstand_Kurzinfo(pfad(f.name).c_str());
@@ -593,6 +596,45 @@ TEST_F(Spielstand, TheDayStepWritesTheAutosavesListedUnderTheDayTheyLoadAt) {
   ASSERT_NE(info, nullptr);
   EXPECT_NE(std::string(info).find("1.August 1999"), std::string::npos) << info;
   Menue_Screen.optionen[9] = optionen;
+}
+
+// The day step's autosave takes the game at once and is finished beside it:
+// its file has the bytes of the same save written in place, it is whole
+// before the next save or load reads or replaces it, and the game may change
+// meanwhile. On a full disk the file that was there stays, and the player
+// hears of it, with its cause, when the save is waited for.
+TEST_F(Spielstand, AnAutosaveFinishedBesideTheGameIsTheSaveWrittenInPlace) {
+  ASSERT_EQ(Disk_Spiel_Speichern_Unter("an_ort.wqs"), 1);
+  ASSERT_EQ(Disk_Autosave_Nebenher("nebenher.wqs"), 1);
+  // The game goes on while the file is finished.
+  spiel_aendern();
+  // The next save waits for it: the two saves are each whole.
+  ASSERT_EQ(Disk_Spiel_Speichern_Unter("danach.wqs"), 1);
+  EXPECT_EQ(abweichung(lesen(pfad("nebenher.wqs")), lesen(pfad("an_ort.wqs"))), -1);
+  EXPECT_NE(abweichung(lesen(pfad("danach.wqs")), lesen(pfad("an_ort.wqs"))), -1);
+  // Loaded, it is that game.
+  ASSERT_EQ(Disk_Autosave_Nebenher("nebenher.wqs"), 1);
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("nebenher.wqs").c_str()), 1);
+  EXPECT_EQ(abweichung(lesen(pfad("nebenher.wqs")), lesen(pfad("danach.wqs"))), -1);
+
+  const Bytes alt = lesen(pfad("nebenher.wqs"));
+  spiel_aendern();
+  ::testing::internal::CaptureStderr();
+  {
+    const testhilfe::Platte_Voll voll(16384);
+    EXPECT_EQ(Disk_Autosave_Nebenher("nebenher.wqs"), 1);
+    Spielstand_Nebenher_Abwarten();
+  }
+  const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos) << fehlerausgabe;
+  EXPECT_NE(fehlerausgabe.find("nebenher.wqs"), std::string::npos) << fehlerausgabe;
+  EXPECT_NE(fehlerausgabe.find("kein Platz mehr frei"), std::string::npos) << fehlerausgabe;
+  EXPECT_EQ(abweichung(lesen(pfad("nebenher.wqs")), alt), -1);
+  // Told once: waiting again finds nothing.
+  ::testing::internal::CaptureStderr();
+  Spielstand_Nebenher_Abwarten();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  for (const auto& e : fs::directory_iterator(speicherordner)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(Spielstand, TheDialogSaveIsNoticedAndRememberedAndTheAutosaveIsSilent) {
@@ -1157,6 +1199,7 @@ TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
   while ((Kalender_Get_Tag() + 1) % 7 != 0) Kalender_Tag_Weiter();
   EXPECT_FALSE(fs::exists(pfad("autosave_woche.wqs")));
   Kalender_Tag_Weiter();
+  Spielstand_Nebenher_Abwarten();
   EXPECT_TRUE(fs::exists(pfad("autosave_woche.wqs")));
   EXPECT_FALSE(geloggt("erfolgreich gespeichert"));
   EXPECT_EQ(testhilfe::datei_lesen(letzter), name_vorher);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kleine_liga.h"
+#include "records/haken.h"
 #include "records/manager.h"
 #include "model/team_aufstellung.h"
 #include "squad/assis.h"
@@ -194,6 +195,50 @@ TEST_F(AssiAufstellung, EveryClubOfTheLeagueFieldsElevenBeforeAMatchDay) {
     EXPECT_EQ(Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN) & 0x67, 0);
   }
   EXPECT_LT(Team_Wert(TEAM_WERT_170, 3, 0, WERT_LESEN), 6);
+}
+
+// The day's line-ups take only the clubs that ask for one into their round;
+// every club's requests end cleared. The round still comes whenever there are
+// clubs, one club in it when none asks: the clubs' round draws its word from
+// the game's stream, and the days after must see that draw as before.
+TEST_F(AssiAufstellung, TheDaysRoundTakesTheClubsThatAskAndComesWhenNoneAsks) {
+  static std::vector<std::vector<int32_t>> runden;
+  struct Fall {
+    const char* name;
+    int32_t anfrage[liga::kVereine];
+    std::vector<int32_t> runde;
+  };
+  constexpr int32_t kNur = ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_MIT_TAKTIK;
+  const Fall faelle[] = {
+      {"nobody asks", {0, kNur, 0, kNur}, {0}},
+      {"two clubs ask for their eleven", {kNur, ASSI_ANFRAGE_AUFSTELLUNG, 0, ASSI_ANFRAGE_AUFFUELLEN}, {1, 3}},
+      {"tactics alone", {ASSI_ANFRAGE_SPIELTAKTIK, 0, 0, 0}, {0}},
+  };
+  const auto vorher = Vereine_Einzeln;
+  Vereine_Einzeln = [](const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
+    runden.emplace_back(teams, teams + anzahl);
+    Vereine_Einzeln_Standard(teams, anzahl, verein, daten);
+  };
+  for (int team = 0; team < liga::kVereine; ++team) kader(team);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    runden.clear();
+    for (int team = 0; team < liga::kVereine; ++team) {
+      Team_Wert(TEAM_FLAGS, team, 0x67, WERT_BITS_LOESCHEN);
+      Team_Wert(TEAM_FLAGS, team, f.anfrage[team], WERT_BITS_SETZEN);
+    }
+    Assi_Alle_Aufstellungen();
+    ASSERT_EQ(runden.size(), 1u);
+    EXPECT_EQ(runden[0], f.runde);
+    for (int team = 0; team < liga::kVereine; ++team) {
+      SCOPED_TRACE(team);
+      EXPECT_EQ(Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN) & 0x67, 0);
+      if (f.anfrage[team] & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN)) {
+        EXPECT_EQ(mit_flag(team, kElf).size(), 11u);
+      }
+    }
+  }
+  Vereine_Einzeln = vorher;
 }
 
 class AssiManndeckung : public AssiAufstellung {
