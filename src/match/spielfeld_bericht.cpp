@@ -112,28 +112,28 @@ struct Runde {
 
 // A report as it runs: its match, its record and the counters of its task.
 struct Lauf {
-  Spielbericht& b;
+  Spielbericht& bericht;
   std::vector<Zaehlerstand>& zaehler;
 
-  void vermerken(Art art, int32_t a, int32_t b_ = 0, int32_t c = 0, int32_t d = 0, float prozent = 0.0f) {
-    b.vermerke.push_back(Vermerk{art, a, b_, c, d, prozent});
+  void vermerken(Art art, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, float prozent = 0.0f) {
+    bericht.vermerke.push_back(Vermerk{art, a, b, c, d, prozent});
   }
 
   int zaehler_lesen(int32_t spnr, int art) const {
-    if (b.wurzel >= 0)
+    if (bericht.wurzel >= 0)
       for (auto it = zaehler.rbegin(); it != zaehler.rend(); ++it)
-        if (it->spnr == spnr && it->art == art && it->wurzel == b.wurzel) return it->wert;
-    return Spiele_Get_Erweitertes_Ereignis(b.wettbewerb, spnr, art);
+        if (it->spnr == spnr && it->art == art && it->wurzel == bericht.wurzel) return it->wert;
+    return Spiele_Get_Erweitertes_Ereignis(bericht.wettbewerb, spnr, art);
   }
 
   // As Spiele_Erweitertes_Ereignis will write it after the round.
   void zaehler_schreiben(int32_t spnr, int art, int wert) {
-    if (b.wurzel >= 0) {
+    if (bericht.wurzel >= 0) {
       const int alt = zaehler_lesen(spnr, art);
       const int neu = wert != -1 ? std::clamp(wert, 0, 255) : std::min(alt + 1, 255);
-      zaehler.push_back(Zaehlerstand{b.wurzel, spnr, art, neu});
+      zaehler.push_back(Zaehlerstand{bericht.wurzel, spnr, art, neu});
     }
-    vermerken(Art::Zaehler, b.wettbewerb, spnr, art, wert);
+    vermerken(Art::Zaehler, bericht.wettbewerb, spnr, art, wert);
   }
 };
 
@@ -309,7 +309,7 @@ void note_eintragen(Lauf& l, int32_t spnr, int32_t note) {
 }
 
 void spieler_bericht(Lauf& l, int32_t i, Seite& seite) {
-  Spielfeld& s = *l.b.s;
+  Spielfeld& s = *l.bericht.s;
   Spielfeld_Spieler& sp = s.spieler[i];
   const int32_t team = s.team[i < kProSeite ? 0 : 1];
   const int32_t spnr = sp.nummer;
@@ -327,9 +327,9 @@ void spieler_bericht(Lauf& l, int32_t i, Seite& seite) {
   } else {
     ++seite.gezaehlt;
     if (Zufall(0, 6) == 0) Spieler_Attribut_Steigern(SP_VEREINSTREUE, kVereinstreueAttribut, team, spnr, 1, &s, i);
-    if (Zufall(0, 3 - (l.b.international ? 1 : 0)) == 0 && Zufall(60, 90) < l.b.tag)
+    if (Zufall(0, 3 - (l.bericht.international ? 1 : 0)) == 0 && Zufall(60, 90) < l.bericht.tag)
       Spieler_Attribut_Steigern(SP_NERVENST, kNervenAttribut, team, spnr, Zufall(1, 2), &s, i);
-    if (sp.fitness > kBelastet) l.b.belastet[i < kProSeite ? 0 : 1].push_back(spnr);
+    if (sp.fitness > kBelastet) l.bericht.belastet[i < kProSeite ? 0 : 1].push_back(spnr);
     erschoepfung(s, i, spnr);
   }
 
@@ -344,7 +344,7 @@ void spieler_bericht(Lauf& l, int32_t i, Seite& seite) {
     return;
   }
   l.vermerken(Art::Statistik, spnr, sp.minuten, note);
-  erfahrung(l, team, spnr, l.b.international);
+  erfahrung(l, team, spnr, l.bericht.international);
   note_eintragen(l, spnr, note);
   // A player who left the club since has no position group there.
   const int32_t gruppe = Teamspieler_Wert(TEAMSP_ART, team, spnr, 0, WERT_LESEN);
@@ -355,7 +355,7 @@ void spieler_bericht(Lauf& l, int32_t i, Seite& seite) {
 // A match's report on the match's own random stream: it changes the values of
 // the match's players and notes down the rest.
 void spiel_bericht(Lauf& l) {
-  Spielfeld& s = *l.b.s;
+  Spielfeld& s = *l.bericht.s;
   Zufall_Set_Seed(static_cast<int32_t>(s.seed));
   Seite seiten[2];
   for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
