@@ -59,6 +59,15 @@ constexpr int32_t kNewsArt = 4;
 constexpr int kVereinstreueAttribut = 18;
 constexpr int kNervenAttribut = 16;
 
+// The most a match's report notes down: for each player a new attribute from
+// the match, his statistics, one from his experience, three counter writes,
+// his place in the team of the day and the watchers' news; for each side a
+// bonus, a fine, days off and the strained players. Made room for before the
+// round, so that the tasks allocate nothing (memory a pool thread takes stays
+// with its arena).
+constexpr std::size_t kZaehlerJeSpiel = 3 * SPIELFELD_SPIELER;
+constexpr std::size_t kVermerkeJeSpiel = 8 * SPIELFELD_SPIELER + 4 * 2;
+
 // What a report does beyond its own match's players and their values: held
 // while the reports run side by side, and carried out afterwards on the
 // calling thread in the matches' order, as one report after another did it.
@@ -439,6 +448,7 @@ std::vector<Aufgabe> aufgaben_bilden(const std::vector<Spielbericht>& berichte) 
     }
     aufgaben[static_cast<std::size_t>(k)].spiele.push_back(i);
   }
+  for (Aufgabe& a : aufgaben) a.zaehler.reserve(a.spiele.size() * kZaehlerJeSpiel);
   return aufgaben;
 }
 
@@ -484,6 +494,8 @@ void Spielfeld_Spielbericht() {
     b.wurzel = Wettbewerb_Get_Haupt_Id(b.wettbewerb);
     b.international = Wettbewerb_Ist_International(b.wettbewerb);
     b.tag = Wettbewerb_Gesamtspieltag(b.wettbewerb);
+    b.vermerke.reserve(kVermerkeJeSpiel);
+    for (std::vector<int32_t>& seite : b.belastet) seite.reserve(kProSeite);
     berichte.push_back(std::move(b));
   }
   if (berichte.empty()) return;
