@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "records/bank.h"
@@ -63,8 +63,8 @@ constexpr int kNervenAttribut = 16;
 // the match, his statistics, one from his experience, three counter writes,
 // his place in the team of the day and the watchers' news; for each side a
 // bonus, a fine, days off and the strained players. Made room for before the
-// round, so that the tasks allocate nothing (memory a pool thread takes stays
-// with its arena).
+// round, in buffers kept from day to day, so that neither the tasks nor the
+// calling thread allocate for each match.
 constexpr std::size_t kZaehlerJeSpiel = 3 * SPIELFELD_SPIELER;
 constexpr std::size_t kVermerkeJeSpiel = 8 * SPIELFELD_SPIELER + 4 * 2;
 
@@ -84,8 +84,8 @@ enum class Art : uint8_t {
 };
 struct Vermerk {
   Art art;
-  int32_t a = 0, b = 0, c = 0, d = 0;
-  float prozent = 0.0f;
+  int32_t a, b, c, d;
+  float prozent;
 };
 
 // One match's report: what the calling thread looks up before the round, and
@@ -96,8 +96,10 @@ struct Spielbericht {
   int32_t wurzel = -1;  // the competition the per-player counters are kept under
   bool international = false;
   int32_t tag = 0;
-  std::vector<Vermerk> vermerke;
-  std::vector<int32_t> belastet[2];  // strained players of each side
+  Vermerk* vermerke = nullptr;  // room for kVermerkeJeSpiel
+  int anzahl = 0;
+  int32_t belastet[2][kProSeite];  // strained players of each side
+  int belastet_anzahl[2] = {0, 0};
 };
 
 // A competition counter a report of the same task wrote before, which the
@@ -107,31 +109,36 @@ struct Zaehlerstand {
   int wert;
 };
 
-// The reports of matches that share clubs or players, in the day's order,
-// and the counters they wrote.
-struct Aufgabe {
-  std::vector<int> spiele;
+// The day's reports and what they need, kept from day to day (the reports
+// run from the calling thread alone). The matches that share clubs or players
+// form a task: their places in `reihe` from `anfang[k]` to `anfang[k + 1]`, in
+// the day's order; the counters they wrote from `zaehler_anfang[k]` on.
+struct Tag {
+  std::vector<Spielbericht> berichte;
+  std::vector<Vermerk> vermerke;
+  std::vector<int> reihe, anfang;
   std::vector<Zaehlerstand> zaehler;
-};
-
-struct Runde {
-  std::vector<Spielbericht>* berichte;
-  std::vector<Aufgabe>* aufgaben;
+  std::vector<int> zaehler_anfang;
+  std::vector<int> wurzel;
+  std::vector<std::pair<int64_t, int>> schluessel;
 };
 
 // A report as it runs: its match, its record and the counters of its task.
 struct Lauf {
   Spielbericht& bericht;
-  std::vector<Zaehlerstand>& zaehler;
+  Zaehlerstand* zaehler;
+  int& zaehler_anzahl;
 
   void vermerken(Art art, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, float prozent = 0.0f) {
-    bericht.vermerke.push_back(Vermerk{art, a, b, c, d, prozent});
+    if (bericht.anzahl < static_cast<int>(kVermerkeJeSpiel))
+      bericht.vermerke[bericht.anzahl++] = {art, a, b, c, d, prozent};
   }
 
   int zaehler_lesen(int32_t spnr, int art) const {
     if (bericht.wurzel >= 0)
-      for (auto it = zaehler.rbegin(); it != zaehler.rend(); ++it)
-        if (it->spnr == spnr && it->art == art && it->wurzel == bericht.wurzel) return it->wert;
+      for (int k = zaehler_anzahl - 1; k >= 0; --k)
+        if (zaehler[k].spnr == spnr && zaehler[k].art == art && zaehler[k].wurzel == bericht.wurzel)
+          return zaehler[k].wert;
     return Spiele_Get_Erweitertes_Ereignis(bericht.wettbewerb, spnr, art);
   }
 
@@ -140,7 +147,7 @@ struct Lauf {
     if (bericht.wurzel >= 0) {
       const int alt = zaehler_lesen(spnr, art);
       const int neu = wert != -1 ? std::clamp(wert, 0, 255) : std::min(alt + 1, 255);
-      zaehler.push_back(Zaehlerstand{bericht.wurzel, spnr, art, neu});
+      zaehler[zaehler_anzahl++] = Zaehlerstand{bericht.wurzel, spnr, art, neu};
     }
     vermerken(Art::Zaehler, bericht.wettbewerb, spnr, art, wert);
   }
@@ -238,10 +245,11 @@ void beobachter_melden(const Spielfeld& s, int32_t i, int32_t team, int32_t spnr
   }
 }
 
-void belastet_melden(const Spielfeld& s, int seite, const std::vector<int32_t>& spieler) {
-  if (spieler.empty()) return;
+void belastet_melden(const Spielfeld& s, int seite, const int32_t* spieler, int anzahl) {
+  if (anzahl <= 0) return;
   std::string namen;
-  for (const int32_t spnr : spieler) {
+  for (int k = 0; k < anzahl; ++k) {
+    const int32_t spnr = spieler[k];
     if (!namen.empty()) namen += ", ";
     namen += Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   }
@@ -338,7 +346,10 @@ void spieler_bericht(Lauf& l, int32_t i, Seite& seite) {
     if (Zufall(0, 6) == 0) Spieler_Attribut_Steigern(SP_VEREINSTREUE, kVereinstreueAttribut, team, spnr, 1, &s, i);
     if (Zufall(0, 3 - (l.bericht.international ? 1 : 0)) == 0 && Zufall(60, 90) < l.bericht.tag)
       Spieler_Attribut_Steigern(SP_NERVENST, kNervenAttribut, team, spnr, Zufall(1, 2), &s, i);
-    if (sp.fitness > kBelastet) l.bericht.belastet[i < kProSeite ? 0 : 1].push_back(spnr);
+    if (sp.fitness > kBelastet) {
+      const int seite_nr = i < kProSeite ? 0 : 1;
+      l.bericht.belastet[seite_nr][l.bericht.belastet_anzahl[seite_nr]++] = spnr;
+    }
     erschoepfung(s, i, spnr);
   }
 
@@ -380,10 +391,12 @@ void spiel_bericht(Lauf& l) {
 }
 
 void aufgabe_laufen(int k, void* daten) {
-  Runde& r = *static_cast<Runde*>(daten);
-  Aufgabe& a = (*r.aufgaben)[static_cast<std::size_t>(k)];
-  for (const int i : a.spiele) {
-    Lauf l{(*r.berichte)[static_cast<std::size_t>(i)], a.zaehler};
+  Tag& t = *static_cast<Tag*>(daten);
+  const auto aufgabe = static_cast<std::size_t>(k);
+  int anzahl = 0;
+  Zaehlerstand* zaehler = t.zaehler.data() + t.zaehler_anfang[aufgabe];
+  for (int j = t.anfang[aufgabe]; j < t.anfang[aufgabe + 1]; ++j) {
+    Lauf l{t.berichte[static_cast<std::size_t>(t.reihe[static_cast<std::size_t>(j)])], zaehler, anzahl};
     spiel_bericht(l);
   }
 }
@@ -391,13 +404,14 @@ void aufgabe_laufen(int k, void* daten) {
 // What the report left, carried out in its order.
 void ausfuehren(const Spielbericht& b, Spielfeld_Elf* elf, const Manager_Teams& manager) {
   const Spielfeld& s = *b.s;
-  for (const Vermerk& v : b.vermerke) {
+  for (int k = 0; k < b.anzahl; ++k) {
+    const Vermerk& v = b.vermerke[k];
     switch (v.art) {
       case Art::Statistik: minuten_eintragen(v.a, static_cast<uint8_t>(v.b), v.c); break;
       case Art::Zaehler: Spiele_Erweitertes_Ereignis(v.a, v.b, v.c, v.d); break;
       case Art::Elf: Spielfeld_Elf_Eintragen(elf, v.a, v.b, v.c, v.prozent); break;
       case Art::Beobachtet: beobachter_melden(s, v.a, v.b, v.c, v.d, manager); break;
-      case Art::Belastet: belastet_melden(s, v.a, b.belastet[v.a]); break;
+      case Art::Belastet: belastet_melden(s, v.a, b.belastet[v.a], b.belastet_anzahl[v.a]); break;
       case Art::Attribut: Spieler_Neues_Attribut_Melden(v.a, v.b, v.c); break;
       case Art::Praemie: praemie_buchen(s, v.a, v.b, v.c); break;
       case Art::Strafe: strafe_melden(s, v.a, v.b); break;
@@ -408,9 +422,10 @@ void ausfuehren(const Spielbericht& b, Spielfeld_Elf* elf, const Manager_Teams& 
 
 // Matches that share a club or a player (a club may play twice a day) go into
 // one task, in the day's order; the others each into a task of their own.
-std::vector<Aufgabe> aufgaben_bilden(const std::vector<Spielbericht>& berichte) {
-  const int n = static_cast<int>(berichte.size());
-  std::vector<int> wurzel(static_cast<std::size_t>(n));
+void aufgaben_bilden(Tag& t) {
+  const int n = static_cast<int>(t.berichte.size());
+  std::vector<int>& wurzel = t.wurzel;
+  wurzel.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) wurzel[static_cast<std::size_t>(i)] = i;
   auto finden = [&](int i) {
     while (wurzel[static_cast<std::size_t>(i)] != i) {
@@ -419,37 +434,51 @@ std::vector<Aufgabe> aufgaben_bilden(const std::vector<Spielbericht>& berichte) 
     }
     return i;
   };
-  auto verbinden = [&](int i, int j) {
-    i = finden(i);
-    j = finden(j);
-    if (i != j) wurzel[static_cast<std::size_t>(std::max(i, j))] = std::min(i, j);
-  };
-  std::unordered_map<int64_t, int> erstes;
-  erstes.reserve(static_cast<std::size_t>(n) * (SPIELFELD_SPIELER + 2));
-  auto merken = [&](int64_t schluessel, int i) {
-    const auto [it, neu] = erstes.emplace(schluessel, i);
-    if (!neu) verbinden(it->second, i);
-  };
+  // Each club and player with the matches he is in, side by side once sorted.
   constexpr int64_t kTeam = int64_t{1} << 40;
+  t.schluessel.clear();
   for (int i = 0; i < n; ++i) {
-    const Spielfeld& s = *berichte[static_cast<std::size_t>(i)].s;
-    for (const int32_t team : s.team) merken(kTeam + team, i);
+    const Spielfeld& s = *t.berichte[static_cast<std::size_t>(i)].s;
+    for (const int32_t team : s.team) t.schluessel.emplace_back(kTeam + team, i);
     for (const Spielfeld_Spieler& sp : s.spieler)
-      if (sp.nummer >= 0) merken(sp.nummer, i);
+      if (sp.nummer >= 0) t.schluessel.emplace_back(sp.nummer, i);
   }
-  std::vector<Aufgabe> aufgaben;
-  std::vector<int> aufgabe_von(static_cast<std::size_t>(n), -1);
+  std::sort(t.schluessel.begin(), t.schluessel.end());
+  for (std::size_t k = 1; k < t.schluessel.size(); ++k) {
+    if (t.schluessel[k].first != t.schluessel[k - 1].first) continue;
+    const int a = finden(t.schluessel[k - 1].second);
+    const int b = finden(t.schluessel[k].second);
+    if (a != b) wurzel[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+  }
+  // A task's root is its first match: the tasks in the order of their first
+  // matches, each task's matches in the day's order.
+  std::vector<int>& aufgabe = t.reihe;  // first each match's task, then the order
+  aufgabe.resize(static_cast<std::size_t>(n));
+  t.anfang.assign(1, 0);
   for (int i = 0; i < n; ++i) {
     const int w = finden(i);
-    int& k = aufgabe_von[static_cast<std::size_t>(w)];
-    if (k < 0) {
-      k = static_cast<int>(aufgaben.size());
-      aufgaben.emplace_back();
+    if (w == i) {
+      aufgabe[static_cast<std::size_t>(i)] = static_cast<int>(t.anfang.size()) - 1;
+      t.anfang.push_back(0);
+    } else {
+      aufgabe[static_cast<std::size_t>(i)] = aufgabe[static_cast<std::size_t>(w)];
     }
-    aufgaben[static_cast<std::size_t>(k)].spiele.push_back(i);
+    ++t.anfang[static_cast<std::size_t>(aufgabe[static_cast<std::size_t>(i)]) + 1];
   }
-  for (Aufgabe& a : aufgaben) a.zaehler.reserve(a.spiele.size() * kZaehlerJeSpiel);
-  return aufgaben;
+  for (std::size_t k = 1; k < t.anfang.size(); ++k) t.anfang[k] += t.anfang[k - 1];
+  t.wurzel.assign(t.anfang.begin(), t.anfang.end() - 1);  // each task's next place
+  std::vector<int> reihe(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    reihe[static_cast<std::size_t>(t.wurzel[static_cast<std::size_t>(aufgabe[static_cast<std::size_t>(i)])]++)] = i;
+  t.reihe.swap(reihe);
+  const std::size_t aufgaben = t.anfang.size() - 1;
+  t.zaehler_anfang.resize(aufgaben);
+  std::size_t zaehler = 0;
+  for (std::size_t k = 0; k < aufgaben; ++k) {
+    t.zaehler_anfang[k] = static_cast<int>(zaehler);
+    zaehler += static_cast<std::size_t>(t.anfang[k + 1] - t.anfang[k]) * kZaehlerJeSpiel;
+  }
+  if (t.zaehler.size() < zaehler) t.zaehler.resize(zaehler);
 }
 
 }  // namespace
@@ -483,42 +512,43 @@ bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, i
 
 void Spielfeld_Spielbericht() {
   if (!M.initialisiert) return;
-  std::vector<Spielbericht> berichte;
+  static Tag t;
+  t.berichte.clear();
   for (Liste_Element* e = Liste_Erstes_Element(&M.liste); e; e = Liste_Next_Element(&M.liste, e)) {
     Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
     const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s.spiel, false);
     if (!gespeichert || !s.aktiv) continue;
-    Spielbericht b;
+    Spielbericht& b = t.berichte.emplace_back();
     b.s = &s;
     b.wettbewerb = gespeichert->wettbewerb;
     b.wurzel = Wettbewerb_Get_Haupt_Id(b.wettbewerb);
     b.international = Wettbewerb_Ist_International(b.wettbewerb);
     b.tag = Wettbewerb_Gesamtspieltag(b.wettbewerb);
-    b.vermerke.reserve(kVermerkeJeSpiel);
-    for (std::vector<int32_t>& seite : b.belastet) seite.reserve(kProSeite);
-    berichte.push_back(std::move(b));
   }
-  if (berichte.empty()) return;
+  if (t.berichte.empty()) return;
+  if (t.vermerke.size() < t.berichte.size() * kVermerkeJeSpiel) t.vermerke.resize(t.berichte.size() * kVermerkeJeSpiel);
+  for (std::size_t i = 0; i < t.berichte.size(); ++i) t.berichte[i].vermerke = t.vermerke.data() + i * kVermerkeJeSpiel;
   // The round reads the competition counters and writes none: one read here
   // brings their keys in line with the number of players first.
-  Spiele_Get_Erweitertes_Ereignis(berichte.front().wettbewerb, 0, ERWEITERT_EINSATZ);
-  std::vector<Aufgabe> aufgaben = aufgaben_bilden(berichte);
-  Runde r{&berichte, &aufgaben};
+  Spiele_Get_Erweitertes_Ereignis(t.berichte.front().wettbewerb, 0, ERWEITERT_EINSATZ);
+  aufgaben_bilden(t);
   const int32_t haupt = Zufall_Get_Seed();
-  Spielfeld_Parallel_Buendel(static_cast<int>(aufgaben.size()), &aufgabe_laufen, &r);
+  Spielfeld_Parallel_Buendel(static_cast<int>(t.anfang.size()) - 1, &aufgabe_laufen, &t);
   Zufall_Set_Seed(haupt);
 
   std::vector<Spielfeld_Elf> elfen;
   elfen.reserve(kWettbewerbeMax);
   Manager_Teams manager;
   manager.anzahl = Manager_Ist_Dran(manager.team, false);
-  for (const Spielbericht& b : berichte) ausfuehren(b, elf_von(elfen, b.wettbewerb), manager);
+  for (const Spielbericht& b : t.berichte) ausfuehren(b, elf_von(elfen, b.wettbewerb), manager);
   for (const Spielfeld_Elf& elf : elfen) {
     for (int k = 0; k < ELF_DES_TAGES; ++k)
       if (elf.spieler[k] >= 0) Spiele_Erweitertes_Ereignis(elf.wettbewerb, elf.spieler[k], kElfDesTages, -1);
     // With rule 2 of the competition its team of the day is presented.
     if (Wettbewerb_Get_Regel(elf.wettbewerb, 2)) Spielfeld_Elf_Des_Tages(elf.wettbewerb, elf.spieler, elf.team);
   }
+  // The matches end after the reports: nothing of theirs is kept.
+  t.berichte.clear();
 }
 
 int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe) {
@@ -529,10 +559,12 @@ int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe) {
 
 void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler) {
   if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
+  Vermerk vermerke[6];
   Spielbericht b;
   b.s = s;
-  std::vector<Zaehlerstand> zaehler;
-  Lauf l{b, zaehler};
+  b.vermerke = vermerke;
+  int zaehler = 0;
+  Lauf l{b, nullptr, zaehler};
   praemie_strafe_vermerken(l, *s, seite, spieler);
   ausfuehren(b, nullptr, Manager_Teams{});
 }
