@@ -33,7 +33,13 @@ void Spielfeld_Elf_Slots(int32_t gruppe, int* erster, int* ende);
 bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, int32_t spnr, float prozent);
 
 // The reports of every running match that the engine played; nothing when the
-// match module is not initialised.
+// match module is not initialised. They run side by side on the pool, one
+// task a match (matches sharing a club or a player in one task, in the day's
+// order), each drawing from its match's own stream, so the game's stream is
+// left as it was. A task changes only its match's players' values; the
+// statistics, the competition counters, the team of the day, the news, the
+// bookings and the morale follow on the calling thread in the matches'
+// order, alike for every thread count.
 void Spielfeld_Spielbericht();
 
 // What one player gets of a bonus or pays of a fine: `zaehler` steps of the
@@ -42,5 +48,6 @@ void Spielfeld_Spielbericht();
 int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe);
 
 // The bonus on a win or the fine after a defeat that side `seite`'s manager
-// promised, for the `spieler` players who took part.
+// promised, for the `spieler` players who took part; the morale's bound is
+// drawn from the calling thread's stream.
 void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler);

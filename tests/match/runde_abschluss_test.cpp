@@ -107,7 +107,9 @@ int vorkommen(const std::string& text, const std::string& teil) {
 TEST(RundeAbschluss, AClubThatPlaysGetsACaptainAndTooMuchTrainingIsWarnedAboutOnce) {
   lauf = Lauf{};
   Runde_Abschluss_Zuruecksetzen();
-  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("runde-abschluss", &weiter, 30000);
+  // An outer bound on the looks: the watched match alone takes tens of
+  // thousands when it has injuries and substitutions to click through.
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("runde-abschluss", &weiter, 90000);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(lauf.schritt, 2) << ergebnis.log;

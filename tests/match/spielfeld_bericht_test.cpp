@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "records/bank.h"
 #include "records/news.h"
@@ -18,6 +20,12 @@
 #include "records/team.h"
 #include "platform/registry.h"
 #include "season/spiele_statistik.h"
+#include "demo_spiel.h"
+#include "match/haken.h"
+#include "match/spielfeld_parallel.h"
+#include "records/spiele.h"
+#include "records/teamspieler.h"
+#include "records/wettbewerb.h"
 #include "spielwelt.h"
 #include "support/umgebung.h"
 
@@ -345,6 +353,294 @@ TEST_F(Bericht, AManagerWhoWatchesAPlayerHearsHowHeDid) {
                 Spieler_String(SP_VOLLNAME, s->spieler[torwart].nummer, nullptr, WERT_LESEN));
   EXPECT_NE(text.find(erwartet), std::string::npos) << text;
   Manager_Loeschen(welt::kVerein);
+}
+
+// A club that plays twice on one day has its players in both matches: the
+// second report sees what the first wrote of them.
+class BerichtZweimal : public Bericht {
+ protected:
+  void TearDown() override {
+    Spielfeld_Threads_Setzen(0);
+    Bericht::TearDown();
+  }
+};
+
+TEST_F(BerichtZweimal, TheSecondMatchOfTheDayCountsOnTheFirstOnEveryThreadCount) {
+  struct Ergebnis {
+    int gespielt, summe, minuten, noten, erschoepfung;
+    std::string rest;
+  };
+  auto tag = [&](int threads) {
+    Spielfeld_Exit();
+    Spiele_Free();
+    Statistik_Spieler_Exit();
+    Statistik_Spieler_Init();
+    Spiele_Init();
+    gespeichertes_spiel();
+    EXPECT_TRUE(Spielfeld_Init());
+    for (int spnr = 0; spnr < 2 * spielwelt::kKader; ++spnr) {
+      spieler(spnr, spnr % spielwelt::kKader == 0, 600);
+      Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_SCHREIBEN);
+      Spieler_Wert(SP_ERFAHRUNG, spnr, 0, WERT_SCHREIBEN);
+    }
+    const int32_t wettbewerb = Spiele_Get_Spiel(lock, false)->wettbewerb;
+    // The return match the same day, in the same competition.
+    const int32_t zweite = Spiele_Wettbewerb_Anlegen(true, 2, 1, 1, wettbewerb, -1);
+    const int rueck = Spiele_Lock_Index(zweite, 0);
+    Spiele_Set_Teams(rueck, welt::kGegner, welt::kVerein);
+    EXPECT_EQ(Spiele_Get_Spiel(rueck, false)->wettbewerb, wettbewerb);
+    for (int n = 0; n < 2; ++n) {
+      Spiele_Einsaetze_Eintragen(wettbewerb, welt::kVerein);
+      Spiele_Einsaetze_Eintragen(wettbewerb, welt::kGegner);
+    }
+    std::vector<Spielfeld*> felder;
+    Zufall_Set_Seed(4711);
+    for (int l : {lock, rueck}) {
+      EXPECT_TRUE(Spielfeld_Anlegen(l, 0, 0, nullptr, -1, 1));
+      Spielfeld* s = Spielfeld_Zeiger(l);
+      EXPECT_NE(s, nullptr);
+      if (!s) return Ergebnis{};
+      s->minute = 90;
+      s->tore[0] = 1;
+      for (Spielfeld_Spieler& sp : s->spieler) sp.minuten = (sp.status & SPIELER_AUF_DEM_FELD) ? 90 : 0;
+      felder.push_back(s);
+    }
+    // Player 1 of club 0 did something rated in both matches: a different
+    // mark each time.
+    int platz[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k)
+      for (int i = 0; i < SPIELFELD_SPIELER; ++i)
+        if (felder[k]->spieler[i].nummer == 1) platz[k] = i;
+    EXPECT_GE(platz[0], 0);
+    EXPECT_GE(platz[1], 0);
+    if (platz[0] < 0 || platz[1] < 0) return Ergebnis{};
+    felder[0]->statistik[platz[0]][1] = 10;
+    felder[0]->statistik[platz[0]][4] = 4;
+    felder[1]->statistik[platz[1]][1] = 10;
+    felder[1]->statistik[platz[1]][0] = 9;
+    felder[1]->statistik[platz[1]][4] = 4;
+    felder[1]->statistik[platz[1]][3] = 4;
+    felder[0]->akteur[platz[0]].strecke = 100000;
+    felder[1]->akteur[platz[1]].strecke = 100000;
+    const int noten = Spielfeld_Get_Spielernote(felder[0], platz[0], nullptr) +
+                      Spielfeld_Get_Spielernote(felder[1], platz[1], nullptr);
+    const int32_t vorher = Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 0, WERT_LESEN);
+    Spielfeld_Threads_Setzen(threads);
+    Zufall_Set_Seed(4711);
+    Spielfeld_Spielbericht();
+    EXPECT_EQ(Zufall_Get_Seed(), 4711);
+    Ergebnis e{};
+    e.gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, 1, 6);
+    e.summe = Spiele_Get_Erweitertes_Ereignis(wettbewerb, 1, 5);
+    Statistik_Spieler st{};
+    EXPECT_TRUE(Statistik_Spieler_Get(1, &st));
+    e.minuten = st.minuten;
+    e.noten = noten;
+    e.erschoepfung = Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 0, WERT_LESEN) - vorher;
+    char zeile[96];
+    for (int spnr = 0; spnr < 2 * spielwelt::kKader; ++spnr) {
+      std::snprintf(
+          zeile, sizeof zeile, "%d: %d %d %d %d\n", spnr, Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, 5),
+          Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, 6), Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, 7),
+          Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN));
+      e.rest += zeile;
+    }
+    return e;
+  };
+  const Ergebnis eins = tag(1);
+  // Both matches rated him: two rated matches, both marks summed, both
+  // matches' minutes, and both wore him out.
+  EXPECT_EQ(eins.gespielt, 2);
+  EXPECT_EQ(eins.summe, eins.noten);
+  EXPECT_EQ(eins.minuten, 180);
+  EXPECT_GT(eins.erschoepfung, 0);
+  for (int threads : {2, 8}) {
+    SCOPED_TRACE(threads);
+    const Ergebnis mehrere = tag(threads);
+    EXPECT_EQ(mehrere.gespielt, eins.gespielt);
+    EXPECT_EQ(mehrere.summe, eins.summe);
+    EXPECT_EQ(mehrere.minuten, eins.minuten);
+    EXPECT_EQ(mehrere.erschoepfung, eins.erschoepfung);
+    EXPECT_EQ(mehrere.rest, eins.rest);
+  }
+}
+
+// A day of matches of the demo league system, each report on the pool: the
+// players' values, their statistics and counters, the team of the day, the
+// bookings, the news and the log end alike on one thread and on eight, and
+// the game's own stream is as before the reports.
+class BerichtFaeden : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Team_Requester_Haken.Team_Hat_Manager = Team_Requester_Anbindung{}.Team_Hat_Manager;
+    Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
+    Menue_Manager_Haken = {};
+    Spielfeld_Elf_Des_Tages = &Spielfeld_Elf_Des_Tages_Standard;
+    manager_loeschen();
+    demo_spiel::abbauen();
+    Spielfeld_Threads_Setzen(0);
+  }
+
+  static void manager_loeschen() {
+    for (int32_t& team : manager_teams)
+      if (team >= 0) Manager_Loeschen(team);
+    manager_teams[0] = manager_teams[1] = -1;
+  }
+
+  static inline int32_t manager_teams[2] = {-1, -1};
+  static inline std::string elf_des_tages;
+
+  // Every league's first match day in the engine, each match as if played
+  // to its end with made-up counters, then reported with `threads` threads.
+  std::string tag(int threads) {
+    manager_loeschen();
+    demo_spiel::abbauen();
+    const int erstes = demo_spiel::aufbauen(testhilfe::demo_app(), testhilfe::temp_ordner("bericht_faeden"), 4711);
+    EXPECT_NE(erstes, 0);
+    if (erstes == 0) return {};
+    const int32_t erste_liga = Spiele_Get_Spiel(erstes, false)->wettbewerb;
+    std::vector<int> locks{erstes};
+    for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
+      const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+      if (!w->BASISLIGA) continue;
+      for (int p = id == erste_liga ? 1 : 0;; ++p) {
+        const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, 0, 0, p);
+        if (lock == 0) break;
+        if (Spiele_Get_Spiel(lock, false)->heim < 0) {
+          Spiele_Unlock(lock);
+          break;
+        }
+        locks.push_back(lock);
+      }
+    }
+    EXPECT_GE(locks.size(), 4u);
+    // Managers play the first match, see the event animations, and the home
+    // side's watches players of the away sides.
+    manager_teams[0] = Spiele_Get_Spiel(erstes, false)->heim;
+    manager_teams[1] = Spiele_Get_Spiel(erstes, false)->gast;
+    Manager_Neuer_Mitspieler(manager_teams[0], "Anna");
+    Manager_Neuer_Mitspieler(manager_teams[1], "Bert");
+    Team_Requester_Haken.Team_Hat_Manager = [](int team) {
+      return team == manager_teams[0] || team == manager_teams[1] ? 1 : 0;
+    };
+    Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Haken.Team_Hat_Manager;
+    Menue_Manager_Haken.Manager_Optionen = [](int) -> uint8_t* {
+      static uint8_t alle[3] = {0xFF, 0xFF, 0xFF};
+      return alle;
+    };
+    elf_des_tages.clear();
+    Spielfeld_Elf_Des_Tages = [](int32_t wettbewerb, const int32_t* spieler, const int32_t* teams) {
+      elf_des_tages += std::to_string(wettbewerb) + ":";
+      for (int k = 0; k < ELF_DES_TAGES; ++k)
+        elf_des_tages += " " + std::to_string(spieler[k]) + "/" + std::to_string(teams[k]);
+      elf_des_tages += "\n";
+      return true;
+    };
+    std::vector<int32_t> teams;
+    uint32_t x = 12345;
+    auto zahl = [&x](int n) {
+      x = x * 1103515245u + 12345u;
+      return static_cast<int>((x >> 16) % static_cast<uint32_t>(n));
+    };
+    int nr = 0;
+    for (int lock : locks) {
+      const Spiele_Spiel s = *Spiele_Get_Spiel(lock, false);
+      Spiele_Ereignisse_Vorbereiten(lock);
+      Spiele_Tore_Nullen(lock);
+      Spiele_Einsaetze_Eintragen(s.wettbewerb, s.heim);
+      Spiele_Einsaetze_Eintragen(s.wettbewerb, s.gast);
+      EXPECT_TRUE(Spielfeld_Anlegen(lock, 0, 0, nullptr, s.heim, 1));
+      Spielfeld* f = Spielfeld_Zeiger(lock);
+      if (!f) continue;
+      teams.push_back(s.heim);
+      teams.push_back(s.gast);
+      f->minute = 90;
+      f->tore[0] = static_cast<uint8_t>(zahl(4));
+      f->tore[1] = static_cast<uint8_t>(zahl(3));
+      // Every side promised something: a bonus, days off or a fine.
+      for (int seite = 0; seite < 2; ++seite) {
+        f->ansprache[seite][ANSPRACHE_PRAEMIE] = static_cast<uint8_t>(zahl(4));
+        f->ansprache[seite][ANSPRACHE_FREI] = static_cast<uint8_t>(zahl(3));
+        f->ansprache[seite][ANSPRACHE_STRAFE] = static_cast<uint8_t>(zahl(3));
+      }
+      // The managers' match: the home side wins its bonus, the away side
+      // pays its fine.
+      if (lock == erstes) {
+        f->tore[0] = 2;
+        f->tore[1] = 0;
+        f->ansprache[0][ANSPRACHE_PRAEMIE] = 3;
+        f->ansprache[1][ANSPRACHE_STRAFE] = 2;
+      }
+      for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+        Spielfeld_Spieler& sp = f->spieler[i];
+        if (sp.nummer < 0) continue;
+        if (!(sp.status & SPIELER_AUF_DEM_FELD)) continue;
+        sp.minuten = 90;
+        sp.fitness = static_cast<int16_t>(500 + zahl(400));
+        f->akteur[i].strecke = 40000 + zahl(90000);
+        for (int c = 0; c < 8; ++c) f->statistik[i][c] = static_cast<uint8_t>(zahl(c == 1 || c == 4 ? 20 : 4));
+        // Some are a step short of an attribute: the match or the report
+        // wins it for them.
+        if (zahl(5) == 0) Spieler_Wert(SP_ERFAHRUNG, sp.nummer, 74, WERT_SCHREIBEN);
+        if (zahl(7) == 0) Spieler_Wert(SP_VEREINSTREUE, sp.nummer, 74, WERT_SCHREIBEN);
+        if (zahl(9) == 0) sp.neues_attribut = 17;
+        if (i >= SPIELFELD_SPIELER / 2 && ++nr % 4 == 0) Team_Spieler_Beobachten(manager_teams[0], sp.nummer);
+      }
+    }
+    Spielfeld_Threads_Setzen(threads);
+    host::log_clear_captured();
+    Zufall_Set_Seed(4711);
+    Spielfeld_Spielbericht();
+    EXPECT_EQ(Zufall_Get_Seed(), 4711);
+
+    std::string text;
+    char zeile[200];
+    for (int lock : locks) {
+      const Spielfeld* f = Spielfeld_Zeiger(lock);
+      if (!f) continue;
+      const int32_t wettbewerb = Spiele_Get_Spiel(lock, false)->wettbewerb;
+      for (const Spielfeld_Spieler& sp : f->spieler) {
+        if (sp.nummer < 0) continue;
+        Statistik_Spieler st{};
+        const bool da = Statistik_Spieler_Get(sp.nummer, &st);
+        std::snprintf(
+            zeile, sizeof zeile, "%d: %d %d %d %d | %d %d %d %d %d | %d %d %d\n", sp.nummer, da, st.minuten,
+            st.spiel_minuten[0], st.spiel_flags[0], Spieler_Wert(SP_SPIELERSCHOEPFUNG, sp.nummer, 0, WERT_LESEN),
+            Spieler_Wert(SP_ERFAHRUNG, sp.nummer, 0, WERT_LESEN),
+            Spieler_Wert(SP_VEREINSTREUE, sp.nummer, 0, WERT_LESEN),
+            Spieler_Wert(SP_NERVENST, sp.nummer, 0, WERT_LESEN), Spieler_Wert(SP_FORM, sp.nummer, 0, WERT_LESEN),
+            Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp.nummer, 5),
+            Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp.nummer, 6),
+            Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp.nummer, 7));
+        text += zeile;
+      }
+    }
+    for (int32_t team : teams) {
+      std::snprintf(zeile, sizeof zeile, "Team %d: Moral %d, Konto %d\n", team,
+                    Team_Wert(TEAM_MORAL, team, 0, WERT_LESEN), Bank_Kontostand(team, false, -1));
+      text += zeile;
+    }
+    for (int32_t team : teams)
+      for (int i = News_Erste(team, NEWS_ALLE); i != -1; i = News_Naechste()) text += News_Text(i) + std::string("\n");
+    text += elf_des_tages;
+    text += host::log_captured();
+    return text;
+  }
+};
+
+TEST_F(BerichtFaeden, ADaysReportsEndAlikeOnOneThreadAndOnEight) {
+  const std::string eins = tag(1);
+  ASSERT_FALSE(eins.empty());
+  // The day had all there is to report.
+  for (const char* teil : {"Die zusätzliche Prämie"_w, "Die Strafe, von"_w, "wurden sehr stark belastet",
+                           "Der beobachtete Spieler"_w, "über das Attribut"_w})
+    EXPECT_NE(eins.find(teil), std::string::npos) << teil;
+  for (int threads : {8, 3}) {
+    SCOPED_TRACE(threads);
+    const std::string mehrere = tag(threads);
+    EXPECT_EQ(mehrere.size(), eins.size());
+    EXPECT_TRUE(mehrere == eins);
+  }
 }
 
 }  // namespace
