@@ -555,6 +555,35 @@ struct Suche {
     Team_Suchprofile* profile = nullptr;
   };
   std::vector<Kaeufer> kaeufer_zeilen;
+  // What the quick check below reads of a buyer's profiles, copied side by
+  // side once per search: the profiles lie in the clubs' records, far apart,
+  // and every prospect is checked against every buyer of his system. During
+  // the search only the search frees a profile (profil_freigeben), and then
+  // the copy follows.
+  struct Profile_Kurz {
+    bool gelesen = false;
+    uint8_t aktiv = 0;  // a bit per profile
+    uint16_t spieler[4] = {}, alter_min[4] = {}, alter_max[4] = {}, staerke_min[4] = {}, staerke_max[4] = {};
+  };
+  std::vector<Profile_Kurz> profile_kurz;
+  const Profile_Kurz& profile_kurz_von(int b, const Team_Suchprofile& p) {
+    Profile_Kurz& k = platz(profile_kurz, b, Profile_Kurz{});
+    if (!k.gelesen) {
+      k.gelesen = true;
+      for (int i = 0; i < 4; ++i) {
+        k.aktiv = static_cast<uint8_t>(k.aktiv | (p.aktiv[i] ? 1u << i : 0u));
+        k.spieler[i] = p.spieler[i];
+        k.alter_min[i] = p.alter_min[i], k.alter_max[i] = p.alter_max[i];
+        k.staerke_min[i] = p.staerke_min[i], k.staerke_max[i] = p.staerke_max[i];
+      }
+    }
+    return k;
+  }
+  void profil_freigegeben(int b, int i) {
+    Profile_Kurz& k = platz(profile_kurz, b, Profile_Kurz{});
+    k.aktiv = static_cast<uint8_t>(k.aktiv & ~(1u << i));
+    k.spieler[i] = kFrei;
+  }
   const Kaeufer& kaeufer_von(int b) {
     Kaeufer& k = platz(kaeufer_zeilen, b, Kaeufer{});
     if (!k.gelesen)
@@ -749,10 +778,11 @@ int32_t bedingung(int64_t x, int32_t r) {
 // Whether one of b's profiles not yet served this search might take the
 // prospect: active, free or naming him, and (when free) of his age and
 // strength. Reads nothing the search moves and draws nothing.
-bool koennte_bieten(const Suche& s, int b, const Team_Suchprofile& p, Kandidat& kandidat) {
+bool koennte_bieten(Suche& s, int b, const Team_Suchprofile& profile, Kandidat& kandidat) {
+  const Suche::Profile_Kurz& p = s.profile_kurz_von(b, profile);
   const uint8_t schon = s.bedient[static_cast<std::size_t>(b)];
   for (int k = 0; k < 4; ++k) {
-    if ((schon & (1u << k)) || !p.aktiv[k]) continue;
+    if ((schon & (1u << k)) || !(p.aktiv & (1u << k))) continue;
     if (p.spieler[k] == kandidat.spnr) return true;
     if (p.spieler[k] != kFrei) continue;
     kandidat.lesen_wenn_noetig();
@@ -831,7 +861,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
       if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
         int32_t band_max = 999;
         Team_Staerke_Grenzen(b, nullptr, &band_max);
-        if (p->staerke_min[k] > band_max) profil_freigeben(*p, k);
+        if (p->staerke_min[k] > band_max) {
+          profil_freigeben(*p, k);
+          s.profil_freigegeben(b, k);
+        }
         continue;
       }
     }
@@ -849,6 +882,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     // The profile has done its work: deactivated and free, so that the
     // assistant's next look at the squad can fill it again.
     profil_freigeben(*p, k);
+    s.profil_freigegeben(b, k);
     s.bedient[static_cast<std::size_t>(b)] |= static_cast<uint8_t>(1u << k);
     return true;
   }
