@@ -541,6 +541,56 @@ struct Suche {
       zeile.resize(std::max(i + 1, static_cast<std::size_t>(std::max(Team_Anzahl(), 1))), ungelesen);
     return zeile[i];
   }
+  // The market club, read once for the whole search.
+  int markt = -1;
+  // A buyer's search profiles, squad size and whether a manager runs it,
+  // read once per buyer: a search asks every buyer of a league system about
+  // every prospect of it, thousands of times a week, and offers move no
+  // player and no manager. The profiles are the club's own record, written
+  // through the pointer as before.
+  struct Kaeufer {
+    bool gelesen = false;
+    bool manager = false;
+    int32_t kader = 0;
+    Team_Suchprofile* profile = nullptr;
+  };
+  std::vector<Kaeufer> kaeufer_zeilen;
+  // What the quick check below reads of a buyer's profiles, copied side by
+  // side once per search: the profiles lie in the clubs' records, far apart,
+  // and every prospect is checked against every buyer of his system. During
+  // the search only the search frees a profile (profil_freigeben), and then
+  // the copy follows.
+  struct Profile_Kurz {
+    bool gelesen = false;
+    uint8_t aktiv = 0;  // a bit per profile
+    uint16_t spieler[4] = {}, alter_min[4] = {}, alter_max[4] = {}, staerke_min[4] = {}, staerke_max[4] = {};
+  };
+  std::vector<Profile_Kurz> profile_kurz;
+  const Profile_Kurz& profile_kurz_von(int b, const Team_Suchprofile& p) {
+    Profile_Kurz& k = platz(profile_kurz, b, Profile_Kurz{});
+    if (!k.gelesen) {
+      k.gelesen = true;
+      for (int i = 0; i < 4; ++i) {
+        k.aktiv = static_cast<uint8_t>(k.aktiv | (p.aktiv[i] ? 1u << i : 0u));
+        k.spieler[i] = p.spieler[i];
+        k.alter_min[i] = p.alter_min[i], k.alter_max[i] = p.alter_max[i];
+        k.staerke_min[i] = p.staerke_min[i], k.staerke_max[i] = p.staerke_max[i];
+      }
+    }
+    return k;
+  }
+  void profil_freigegeben(int b, int i) {
+    Profile_Kurz& k = platz(profile_kurz, b, Profile_Kurz{});
+    k.aktiv = static_cast<uint8_t>(k.aktiv & ~(1u << i));
+    k.spieler[i] = kFrei;
+  }
+  const Kaeufer& kaeufer_von(int b) {
+    Kaeufer& k = platz(kaeufer_zeilen, b, Kaeufer{});
+    if (!k.gelesen)
+      k = Kaeufer{true, Team_Hat_Manager(b) != 0, Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN),
+                  static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, b, nullptr, WERT_LESEN))};
+    return k;
+  }
   // A computer buyer's yearly wages and wage budget, read once: offers move
   // no money and no player during the search.
   struct Lohn {
@@ -653,6 +703,17 @@ struct Kandidat {
     if (notverkauf_gelesen < 0) notverkauf_gelesen = notverkauf(c, spnr) ? 1 : 0;
     return notverkauf_gelesen != 0;
   }
+  // Whether a manager's club c has him on its sale list, asked by every
+  // computer buyer: the list moves no player's flags during the search.
+  int8_t verkauf_durch_manager = -1;
+  bool verkauf_durch_manager_von(int c) {
+    if (verkauf_durch_manager < 0)
+      verkauf_durch_manager = Team_Hat_Manager(c) &&
+                                      (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF)
+                                  ? 1
+                                  : 0;
+    return verkauf_durch_manager != 0;
+  }
 };
 
 // The seller's willingness to let a player go without a fee near his
@@ -714,15 +775,39 @@ int32_t bedingung(int64_t x, int32_t r) {
   return static_cast<int32_t>(std::clamp<int64_t>(y, 0, RICHTER_BETRAG_MAX));
 }
 
+// Whether one of b's profiles not yet served this search might take the
+// prospect: active, free or naming him, and (when free) of his age and
+// strength. Reads nothing the search moves and draws nothing.
+bool koennte_bieten(Suche& s, int b, const Team_Suchprofile& profile, Kandidat& kandidat) {
+  const Suche::Profile_Kurz& p = s.profile_kurz_von(b, profile);
+  const uint8_t schon = s.bedient[static_cast<std::size_t>(b)];
+  for (int k = 0; k < 4; ++k) {
+    if ((schon & (1u << k)) || !(p.aktiv & (1u << k))) continue;
+    if (p.spieler[k] == kandidat.spnr) return true;
+    if (p.spieler[k] != kFrei) continue;
+    kandidat.lesen_wenn_noetig();
+    if (kandidat.alter >= p.alter_min[k] && kandidat.alter <= p.alter_max[k] && kandidat.staerke >= p.staerke_min[k] &&
+        kandidat.staerke <= p.staerke_max[k])
+      return true;
+  }
+  return false;
+}
+
 // Tries b's profiles for prospect p of club c; true when b made an offer.
 bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   const int spnr = kandidat.spnr;
-  auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, b, nullptr, WERT_LESEN));
+  const Suche::Kaeufer zeile = s.kaeufer_von(b);
+  Team_Suchprofile* p = zeile.profile;
   // Offers move no player: the buyer's squad is as large all through.
-  const int32_t kader = Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN);
+  const int32_t kader = zeile.kader;
   if (p == nullptr || kader >= MAX_SPIELER_PRO_TEAM) return false;
-  const int markt = Team_Transfermarkt();
-  const bool b_manager = Team_Hat_Manager(b);
+  // Most buyers have no open profile this prospect could fill: with every
+  // club's signings read (the one read whose moment counts), such a buyer is
+  // passed over at once, as the checks below would pass him over without a
+  // draw. A profile naming this very prospect still goes the whole way.
+  if (!s.zugaenge.empty() && !koennte_bieten(s, b, *p, kandidat)) return false;
+  const int markt = s.markt;
+  const bool b_manager = zeile.manager;
   // A computer club with the squad its assistant looks for at most bids for
   // nobody more: the offers of its four profiles, all settled, took squads to
   // 29 and a club's signings to 15 in a season. A player a club beyond its
@@ -738,8 +823,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   // the offers it has open, never beyond: a squad of 28 got five more
   // signings in its first summer.
   if (b_manager && kader + s.offen_von(b) >= s.kader_ziel(b)) return false;
-  const bool weiter = Team_Hat_Manager(c) && !b_manager &&
-                      (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
+  const bool weiter = !b_manager && kandidat.verkauf_durch_manager_von(c);
   for (int k = 0; k < 4; ++k) {
     if (s.bedient[static_cast<std::size_t>(b)] & (1u << k)) continue;
     if (voll && !p->torwart[k]) continue;
@@ -777,7 +861,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
       if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
         int32_t band_max = 999;
         Team_Staerke_Grenzen(b, nullptr, &band_max);
-        if (p->staerke_min[k] > band_max) profil_freigeben(*p, k);
+        if (p->staerke_min[k] > band_max) {
+          profil_freigeben(*p, k);
+          s.profil_freigegeben(b, k);
+        }
         continue;
       }
     }
@@ -795,6 +882,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     // The profile has done its work: deactivated and free, so that the
     // assistant's next look at the squad can fill it again.
     profil_freigeben(*p, k);
+    s.profil_freigegeben(b, k);
     s.bedient[static_cast<std::size_t>(b)] |= static_cast<uint8_t>(1u << k);
     return true;
   }
@@ -1100,6 +1188,7 @@ void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {
   if (teams == nullptr || anzahl <= 0) return;
   Suche s;
   const int markt = Team_Transfermarkt();
+  s.markt = markt;
   s.teams.assign(teams, teams + anzahl);
   for (int32_t t : s.teams)
     if (t != markt && team_gueltig(t)) s.kaeufer[Team_Wert(TEAM_LIGA_NR_SAISONSTART, t, 0, WERT_LESEN)].push_back(t);

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/host.h"
+
 namespace {
 
 constexpr int kSignale[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -482,6 +484,8 @@ void signal_handler(int signal, siginfo_t* si, void* kontext) {
       kopieren(name, sizeof name, "another thread");
   }
   Absturz_Bericht(info, name);
+  // The log's last lines, still in its buffer, go to its file.
+  host::log_flush_after_crash();
 
   // End as the signal would have: its default action, at once.
   struct sigaction standard {};

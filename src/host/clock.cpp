@@ -89,6 +89,7 @@ uint32_t clock_ms() {
 }
 
 void sleep_ms(uint32_t ms) {
+  log_flush();
   if (!clock_is_virtual()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;

@@ -128,6 +128,9 @@ uint32_t take_end_message() {
     case End_Cause::none: return 0;
   }
   log_write("End from outside: " + why + "\n");
+  // The end may follow at once without a word more (a lost display ends by
+  // _exit): the line is on the file before anything else happens.
+  log_flush();
   std::fprintf(stderr, "Veltra: %s, the program ends.\n", why.c_str());
   return end_cause() == End_Cause::signal ? WM_CLOSE : WM_DESTROY;
 }

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,57 @@ std::mutex log_mutex;
 std::string captured;
 std::FILE* log_file = nullptr;
 bool log_file_tried = false;
+// Lines go to the file through a buffer of our own, written with write(2)
+// at most every kLogFlushInterval while lines keep coming, whenever the
+// program waits (log_flush), at its end, and by the crash handler: a season
+// logs every match result, and a write to the file per line cost more than
+// the line. What waits for a line from outside finds it once the program
+// pauses or goes on logging.
+constexpr std::chrono::milliseconds kLogFlushInterval{50};
+constexpr std::size_t kLogPuffer = 64 * 1024;
+char log_puffer[kLogPuffer];
+// Read by the crash handler without the lock: plain atomics.
+std::atomic<std::size_t> log_gepuffert{0};
+std::atomic<int> log_fd{-1};
+std::chrono::steady_clock::time_point log_flushed_at{};
+
+void log_alles_schreiben(const char* text, std::size_t laenge) {
+  const int fd = log_fd.load();
+  while (fd >= 0 && laenge > 0) {
+    const ssize_t n = ::write(fd, text, laenge);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    laenge -= static_cast<std::size_t>(n);
+  }
+}
+
+void log_flush_locked() {
+  log_alles_schreiben(log_puffer, log_gepuffert.load());
+  log_gepuffert = 0;
+  log_flushed_at = std::chrono::steady_clock::now();
+}
+
+// At the program's end (its statics going), every line is written at once:
+// nothing flushes the buffer after this.
+bool log_sofort = false;
+struct Log_Ende {
+  ~Log_Ende() {
+    std::lock_guard<std::mutex> lock(log_mutex);
+    log_sofort = true;
+    log_flush_locked();
+  }
+} log_ende;
+
+void log_puffern_locked(const std::string& text) {
+  if (log_gepuffert.load() + text.size() > kLogPuffer) log_flush_locked();
+  if (text.size() > kLogPuffer) {
+    log_alles_schreiben(text.data(), text.size());
+    return;
+  }
+  std::memcpy(log_puffer + log_gepuffert.load(), text.data(), text.size());
+  log_gepuffert += text.size();
+}
 std::string default_log_folder;
 std::vector<std::string> shown_boxes;
 
@@ -63,6 +116,8 @@ void open_log_file_locked() {
   }
   std::fputs(veltra::cp1252_to_utf8(captured).c_str(), log_file);
   std::fflush(log_file);
+  // From here on lines go past the stream, through the buffer above.
+  log_fd = ::fileno(log_file);
 }
 
 }  // namespace
@@ -93,10 +148,17 @@ void log_write(const std::string& text) {
   if (captured.size() + text.size() > kCaptureLimit) captured.erase(0, captured.size() / 2);
   captured += text;
   if (log_file) {
-    std::fputs(veltra::cp1252_to_utf8(veltra::steuerzeichen_sichtbar(text)).c_str(), log_file);
-    std::fflush(log_file);
+    log_puffern_locked(veltra::cp1252_to_utf8(veltra::steuerzeichen_sichtbar(text)));
+    if (log_sofort || std::chrono::steady_clock::now() - log_flushed_at >= kLogFlushInterval) log_flush_locked();
   }
 }
+
+void log_flush() {
+  std::lock_guard<std::mutex> lock(log_mutex);
+  log_flush_locked();
+}
+
+void log_flush_after_crash() { log_alles_schreiben(log_puffer, std::min(log_gepuffert.load(), kLogPuffer)); }
 
 void log_to_default_file(const std::string& folder) {
   std::lock_guard<std::mutex> lock(log_mutex);
@@ -139,6 +201,7 @@ void message_box(const std::string& text_cp1252, const char* title) {
     shown_boxes.push_back(text_cp1252);
   }
   log_write((*title ? std::string(title) + " " : std::string()) + text_cp1252 + "\n");
+  log_flush();
   const std::string utf8 = veltra::cp1252_to_utf8(text_cp1252);
   // Without a display to show it on, the box is said on standard error.
   if (!headless() && window_usable()) {
@@ -163,7 +226,7 @@ void message_boxes_clear() {
 void exit_process(int code) {
   {
     std::lock_guard<std::mutex> lock(log_mutex);
-    if (log_file) std::fflush(log_file);
+    log_flush_locked();
   }
   std::fflush(stdout);
   std::fflush(stderr);

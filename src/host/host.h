@@ -32,6 +32,13 @@ bool windowless();
 // memory for tests. The file is opened once, and starts with what was logged
 // before it was opened.
 void log_write(const std::string& text);
+// Writes what the log's file buffers now. Lines reach the file within a short
+// while as they come, and at once wherever the program waits (input, sleeps,
+// a message box) or ends through exit_process.
+void log_flush();
+// The crash handler's flush: writes what the buffer holds without the lock
+// (async-signal-safe, best effort).
+void log_flush_after_crash();
 void log_to_default_file(const std::string& folder);
 // The folder the program was started in (its working folder before the start
 // changes into the game's folder).

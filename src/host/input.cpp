@@ -283,6 +283,7 @@ void input_wait(uint32_t ms) {
   // or script input from here on wakes it (input_wake).
   waiting = true;
   display_flush();
+  log_flush();
   if (input_pending() > 0) {
     waiting = false;
     return;

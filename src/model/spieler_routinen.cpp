@@ -135,8 +135,11 @@ void geburtstag(int spnr, int32_t jahrestag) {
   // A club that plays in no league renews its old players in place. The clubs
   // entered only in a cup play in a competition too: asked for no competition
   // at all, theirs were never renewed and aged to a mean of 34 and beyond.
+  // His club is looked up only for a player that old: the lookup walks every
+  // club's squad.
+  if (alter < 37 + r) return;
   const int team = Team_Finde_Spieler(spnr, -1);
-  if (alter >= 37 + r && team >= 0 && Wettbewerb_Von_Team(team, true) == -1) Spieler_Verjuengen(spnr);
+  if (team >= 0 && Wettbewerb_Von_Team(team, true) == -1) Spieler_Verjuengen(spnr);
 }
 
 // ---- the monthly contract walk ----

@@ -155,6 +155,14 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
       case SP_LIEBLINGSPOS: return s.lieblingspos;
       case SP_ALLROUNDER: return s.allrounder;
       case SP_STAERKE: return staerke(s);
+      // The fields the daily walks over every player read (birthdays, the
+      // market's prospects, the arbiter's flags), as the full access reads them.
+      case SP_STATUS: return s.status;
+      case SP_LIGASYSTEM: return s.ligasystem;
+      case SP_GESICHT: return static_cast<int32_t>(s.gesicht);
+      case SP_TRANSFERSPERRE: return s.transfersperre;
+      case SP_ANGEBOTSZAEHLER: return s.angebotszaehler;
+      case SP_NATION: return s.nation;
       case SP_KO:
       case SP_IN:
       case SP_TE:

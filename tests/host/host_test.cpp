@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "host/clock.h"
 #include "host/cp1252.h"
 #include "host/registry_file.h"
 #include "host/scratch_file.h"
@@ -124,6 +125,36 @@ TEST(Files, PeakMemoryCountsMemoryTouchedAndFreedAgain) {
   }
   EXPECT_GE(host::peak_memory(), kGross);
   EXPECT_GE(host::peak_memory(), vorher);
+}
+
+// The log's file is written through a buffer: a line reaches it when the
+// program waits (a sleep, an input wait), when it is flushed, or at the end;
+// a watcher reading the file while the program pauses finds every line so far.
+TEST(Log, LinesReachTheFileWheneverTheProgramWaits) {
+  const std::string ordner = testhilfe::temp_ordner("log_puffer");
+  host::log_to_default_file(ordner);
+  const std::string datei = ordner + "/veltra.log";
+  // A program decides its log once: another test of this process may have
+  // chosen it already, and then this folder holds none.
+  if (!std::filesystem::exists(datei)) GTEST_SKIP() << "the log of this process was chosen before";
+  const auto im_file = [&](const std::string& zeile) {
+    return testhilfe::datei_lesen(datei).find(zeile) != std::string::npos;
+  };
+  struct Fall {
+    const char* zeile;
+    void (*warten)();
+  };
+  const Fall faelle[] = {
+      {"Zeile vor dem Schlaf\n", [] { host::sleep_ms(1); }},
+      {"Zeile vor dem Leeren\n", [] { host::log_flush(); }},
+  };
+  for (const Fall& f : faelle) {
+    // A burst of lines first, so the one looked for is not the first after a flush.
+    for (int i = 0; i < 50; ++i) host::log_write("Fuellzeile\n");
+    host::log_write(f.zeile);
+    f.warten();
+    EXPECT_TRUE(im_file(f.zeile)) << f.zeile;
+  }
 }
 
 // Two runs at once (two season benchmarks, say) each get a folder of their
