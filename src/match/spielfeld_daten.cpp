@@ -359,7 +359,15 @@ void Spielfeld_Zustand_Neutral(Spielfeld* s) {
 void Spielfeld_Szene_Objekte_Setzen(Spielfeld* s) {
   if (!Spielfeld_Modul_Bereit() || !s) return;
   for (int k = 0; k < 8; ++k) {
-    s->akteur[AKTEUR_NETZ + k].ziel_akteur = -1;
+    Spielfeld_Akteur& netz = s->akteur[AKTEUR_NETZ + k];
+    netz.ziel_akteur = -1;
+    // A goal part comes to rest in its place at once: a swing still queued
+    // from before the view turned held its old place, and the part went back
+    // to the other end when the swing was done.
+    for (Spielfeld_Aktion& e : netz.aktion) {
+      e.animation = -1;
+      e.halten = 0;
+    }
     objekt_setzen(*s, AKTEUR_NETZ + k, ANIMATION_NETZ_RUHE + k);
   }
 }
