@@ -292,6 +292,11 @@ void Spielfeld_Tor_Zaehlen(Spielfeld* s, int32_t ende) {
   if (s->tore[schuetzen_seite] < 255) ++s->tore[schuetzen_seite];
   if (s->ansicht == 2) tor_melden(*s, schuetzen_seite);
   if (s->vorlage == s->letzter_schuetze) s->vorlage = -1;
+  // The last teammate on the ball may have been sent off since (the ball went
+  // out and the next man took it from the restart): a player sent off gives
+  // no assist.
+  if (ist_spieler(s->vorlage) && (s->spieler[s->vorlage].status & (SPIELER_GELBROT | SPIELER_ROT)) != 0)
+    s->vorlage = -1;
   uint32_t wort = SPIELFELD_EREIGNIS_TOR | SPIELFELD_EREIGNIS_TORSCHUETZE;
   if (s->hoher_ball) wort |= SPIELFELD_EREIGNIS_KOPFBALL;
   if (verteidiger == 1) wort |= SPIELFELD_EREIGNIS_SEITE_0;
