@@ -133,6 +133,16 @@ int aufstellung(int team, int32_t* spieler) {
                   MAX_SPIELER_PRO_TEAM);
 }
 
+// The club's line-up less its players sent off in the match: they are not
+// hurt and have no chance after their card.
+int auf_dem_platz(int lock, int team, int32_t* spieler) {
+  const int n = aufstellung(team, spieler);
+  int k = 0;
+  for (int i = 0; i < n; ++i)
+    if (!(Spiele_Karten_Im_Spiel(lock, spieler[i]) & (EREIGNIS_GELBROT | EREIGNIS_ROT))) spieler[k++] = spieler[i];
+  return k;
+}
+
 // The mean of a player value over the club's line-up.
 int32_t aufstellungs_mittel(int team, int code) {
   return Team_Spieler_Summen_Staerke(team, code, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
@@ -1400,7 +1410,7 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
   // three matches): without it a drawn league never lost a player in a match.
   if (Zufall(0, static_cast<int32_t>(m.faktor * kVerletzungMinuten)) == 0) {
     const int seite = Zufall(0, 1);
-    const int n = aufstellung(teams[seite], spieler);
+    const int n = auf_dem_platz(lock, teams[seite], spieler);
     if (n > 0) {
       const int32_t spnr = spieler[Zufall(0, n - 1)];
       const int nr = Spieler_Verletzen(teams[seite], spnr, true);
@@ -1434,7 +1444,7 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
   const int seite = a >= b ? 0 : 1;
   if (seite == 0) art |= EREIGNIS_HEIM;
   if (Zufall(0, 7) < 6) art &= ~EREIGNIS_TOR;
-  const int n = aufstellung(teams[seite], spieler);
+  const int n = auf_dem_platz(lock, teams[seite], spieler);
   if (n <= 0) return false;
   const int k = Zufall(0, n - 1);
   int32_t zweiter = -1;
