@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "records/bank.h"
 #include "records/news.h"
@@ -67,6 +68,27 @@ inline int aufbauen(const std::string& app, const std::string& ordner, int32_t s
     if (Kalender_Tag_Weiter()) break;
   }
   return 0;
+}
+
+// The locks of every league's first match day that is drawn, `erstes` (the
+// lock aufbauen gave) first.
+inline std::vector<int> erste_spieltage(int erstes) {
+  const int32_t erste_liga = Spiele_Get_Spiel(erstes, false)->wettbewerb;
+  std::vector<int> locks{erstes};
+  for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
+    const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+    if (!w->BASISLIGA) continue;
+    for (int p = id == erste_liga ? 1 : 0;; ++p) {
+      const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, 0, 0, p);
+      if (lock == 0) break;
+      if (Spiele_Get_Spiel(lock, false)->heim < 0) {
+        Spiele_Unlock(lock);
+        break;
+      }
+      locks.push_back(lock);
+    }
+  }
+  return locks;
 }
 
 inline void abbauen() {

@@ -49,22 +49,7 @@ class Nebeneinander : public ::testing::Test {
     const int erstes = demo_spiel::aufbauen(testhilfe::demo_app(), testhilfe::temp_ordner("nebeneinander"), kSeed);
     EXPECT_NE(erstes, 0);
     if (erstes == 0) return {};
-    // Every league's first match day that is drawn.
-    const int32_t erste_liga = Spiele_Get_Spiel(erstes, false)->wettbewerb;
-    std::vector<int> locks{erstes};
-    for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
-      const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
-      if (!w->BASISLIGA) continue;
-      for (int p = id == erste_liga ? 1 : 0;; ++p) {
-        const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, 0, 0, p);
-        if (lock == 0) break;
-        if (Spiele_Get_Spiel(lock, false)->heim < 0) {
-          Spiele_Unlock(lock);
-          break;
-        }
-        locks.push_back(lock);
-      }
-    }
+    const std::vector<int> locks = demo_spiel::erste_spieltage(erstes);
     EXPECT_GE(locks.size(), 4u);
     std::vector<int> teams;
     for (int lock : locks) {
