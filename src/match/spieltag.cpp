@@ -150,6 +150,12 @@ int32_t aufstellungs_mittel(int team, int code) {
 
 bool mensch(int team) { return team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team); }
 
+// The side the club plays the match on, as its assistants see it: 0 at home,
+// and in a competition without home rights both sides are at home.
+int spielseite(const Spiele_Spiel& s, int team) {
+  return s.heim == team || !Wettbewerb_Hat_Heimrecht(s.wettbewerb) ? 0 : 1;
+}
+
 // ---- building the day ----
 
 // The day's referees: the staff list and each one's country read once a day,
@@ -1005,7 +1011,7 @@ void Spieltag_Aufbauen() {
         if (team < 0 || team >= static_cast<int>(gegner.size())) continue;
         Gegner& g = gegner[static_cast<std::size_t>(team)];
         if (g.da) continue;
-        g = {true, andere, seite == 0 || !Wettbewerb_Hat_Heimrecht(s->wettbewerb) ? 0 : 1};
+        g = {true, andere, spielseite(*s, team)};
         teams.push_back(team);
       }
     }
@@ -1272,7 +1278,7 @@ int Spieltag_Get_Gegner(int team, int* seite, int* bedeutung, int* lock, int32_t
       const Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
       if (!s || (s->heim != team && s->gast != team)) continue;
       const bool heim = s->heim == team;
-      if (seite) *seite = heim || !Wettbewerb_Hat_Heimrecht(s->wettbewerb) ? 0 : 1;
+      if (seite) *seite = spielseite(*s, team);
       if (bedeutung) *bedeutung = Wettbewerb_Spiel_Bedeutung(s->wettbewerb, -1);
       if (lock) *lock = el.lock(i);
       if (wettbewerb) *wettbewerb = s->wettbewerb;
