@@ -417,7 +417,9 @@ Vorlauf vorlauf(Spielfeld& s, Lauf& l) {
   M.aktuelles = &s;
   s.startzeit = M.werte.letzter_echtzeit_schritt;
   int64_t vergangen = M.echtzeit ? int64_t{M.takt_zeit} - s.startzeit : SPIELFELD_SCHRITT_MS;
-  if (l.nicht_warten && vergangen < SPIELFELD_SCHRITT_MS) vergangen = 0;
+  // A kick-off's steps are not shown: they run at once, not by the clock,
+  // or a shown match's kick-off would never settle in its bounded loop.
+  if (l.nicht_warten && vergangen < SPIELFELD_SCHRITT_MS) vergangen = SPIELFELD_SCHRITT_MS;
   // A clock that ran backwards steps at once.
   if (vergangen < 0) {
     s.startzeit = M.aufruf_zeit;

@@ -13,6 +13,7 @@
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_zweikampf.h"
 #include "match/spielfeld_konstanten.h"
+#include "match/spielfeld_linien.h"
 #include "match/animations_satz.h"
 #include "match/spielfeld_masse.h"
 #include "match/stadion_sound.h"
@@ -395,7 +396,10 @@ bool uebernahme(Spielfeld& s, int32_t i, const Reichweite& r) {
                               s.Zustand == ZUSTAND_ECKE;
     if (e > kHalterWeg && r.d < e && !festgehalten) s.ballhalter = -1;
   }
-  if (a.torwart) s.Ballphase = 0;
+  // A ball off the woodwork that stays on the pitch is in play again for
+  // whoever reaches it, not only for the keeper: else it would lie there,
+  // untakeable, with every player around it till the whistle.
+  if (a.torwart || (s.Ballphase == BALLPHASE_ABPRALLER && Spielfeld_Punkt_Im_Feld(ball.x, ball.y))) s.Ballphase = 0;
 
   const int32_t h = s.ballhalter;
   int32_t chance = 0;

@@ -9,6 +9,7 @@
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_linien.h"
 #include "platform/zufall.h"
 
 namespace {
@@ -300,6 +301,31 @@ TEST_F(Situation, ABallJustBehindTheGoalLineIsPutBackWhenAPlayerTouchesIt) {
     Spielfeld_Situation_Auswerten(s.get());
     EXPECT_EQ(s->Ballphase, f.zurueck ? 0 : 2);
     EXPECT_EQ(s->ballhalter, f.zurueck ? 20 : -1);
+  }
+}
+
+TEST_F(Situation, ABallOffTheWoodworkThatStaysOnThePitchIsInPlayForAnyone) {
+  // A rebound that came to rest near the goal but out of the keeper's reach
+  // was once untakeable for the field players: they stood round it till the
+  // whistle. Over the line it stays a restart's.
+  const struct {
+    const char* name;
+    float x;
+    int32_t phase_danach;
+    int32_t halter;
+  } faelle[] = {
+      {"auf dem Feld", 10512, BALLPHASE_IM_SPIEL, 20},
+      {"hinter der Linie", 10860, BALLPHASE_ABPRALLER, -1},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    s->ballhalter = -1;
+    s->Ballphase = BALLPHASE_ABPRALLER;
+    stellen(20, f.x - 20.0f, 4749.0f).beruehr_timer = 0.0f;
+    ball_setzen(f.x, 4749.0f);
+    Spielfeld_Situation_Auswerten(s.get());
+    EXPECT_EQ(s->Ballphase, f.phase_danach);
+    EXPECT_EQ(s->ballhalter, f.halter);
   }
 }
 
