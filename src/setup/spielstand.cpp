@@ -300,6 +300,9 @@ int laden(Disk_Datei* datei, const char* pfad) {
   const Disk_Laden ergebnis = Disk_Sektionen_Lesen(datei, version, &fortschritt_vor_sektion);
   Fortschritt_Ende();
   Disk_Datei_Schliessen(datei);
+  // The match records' player counters read from the file, or read back after
+  // it was refused, wait for the players they were written with.
+  Spiele_Erweitert_Spieler_Uebernehmen();
   switch (ergebnis) {
     case Disk_Laden::Ok: break;
     // The game was put back as it was, so it goes on: only the first line of
@@ -319,7 +322,6 @@ int laden(Disk_Datei* datei, const char* pfad) {
       Programm_Beenden(1);
   }
   Status_Text(0, "Binaeren Spielstand geladen!\n");
-  Spiele_Erweitert_Spieler_Uebernehmen();
   Eingang_Spiel_Geladen();
   Spieler_Markierungen_Setzen();
   Team_Wettbewerb_Zuordnen();
