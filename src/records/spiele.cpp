@@ -406,29 +406,43 @@ uint8_t begrenzt_u8(int wert) { return static_cast<uint8_t>(std::clamp(wert, 0, 
 // unknown (a fresh array, or one just loaded before the players were).
 int erweitert_spieler = 0;
 
+// The entries with their keys made for `anzahl` players instead of the `alt`
+// ones they were made with, each kept for its competition and player, in key
+// order; an entry of a player beyond the new count, or whose key would not
+// fit, is left out.
+std::vector<Erweitert> erweitert_umschluesseln(int alt, int anzahl) {
+  const auto vorher = static_cast<uint64_t>(alt);
+  std::vector<Erweitert> neu;
+  neu.reserve(erweitert.eintrag.size());
+  for (Erweitert e : erweitert.eintrag) {
+    if (e.schluessel == 0) continue;
+    const uint64_t wurzel = (e.schluessel - 1) / vorher, spieler = (e.schluessel - 1) % vorher;
+    if (spieler >= static_cast<uint64_t>(anzahl)) continue;
+    const uint64_t schluessel = wurzel * static_cast<uint64_t>(anzahl) + spieler + 1;
+    if (schluessel > UINT32_MAX) continue;
+    e.schluessel = static_cast<uint32_t>(schluessel);
+    neu.push_back(e);
+  }
+  std::stable_sort(neu.begin(), neu.end(),
+                   [](const Erweitert& a, const Erweitert& b) { return a.schluessel < b.schluessel; });
+  return neu;
+}
+
+// Whether the keys were made with another number of players than there are.
+bool erweitert_veraltet() {
+  const int anzahl = Spieler_Anzahl();
+  return anzahl > 0 && erweitert_spieler > 0 && anzahl != erweitert_spieler;
+}
+
 // The keys count the players of their day, and every player made since (new
 // players, youths) shifts them: a suspension would then be lost while its mark
 // kept the player out for good, or fall on another player. So the keys follow
-// the count: on the first look after it changed they are made anew, each
-// entry kept for its competition and player.
+// the count: on the first look after it changed they are made anew.
 void erweitert_abgleichen() {
   const int anzahl = Spieler_Anzahl();
   if (anzahl <= 0 || anzahl == erweitert_spieler) return;
-  if (erweitert_spieler > 0) {
-    const auto alt = static_cast<uint64_t>(erweitert_spieler);
-    std::vector<Erweitert> neu;
-    neu.reserve(erweitert.eintrag.size());
-    for (Erweitert e : erweitert.eintrag) {
-      if (e.schluessel == 0) continue;
-      const uint64_t wurzel = (e.schluessel - 1) / alt, spieler = (e.schluessel - 1) % alt;
-      if (spieler >= static_cast<uint64_t>(anzahl)) continue;
-      const uint64_t schluessel = wurzel * static_cast<uint64_t>(anzahl) + spieler + 1;
-      if (schluessel > UINT32_MAX) continue;
-      e.schluessel = static_cast<uint32_t>(schluessel);
-      neu.push_back(e);
-    }
-    std::stable_sort(neu.begin(), neu.end(),
-                     [](const Erweitert& a, const Erweitert& b) { return a.schluessel < b.schluessel; });
+  if (erweitert_veraltet()) {
+    const std::vector<Erweitert> neu = erweitert_umschluesseln(erweitert_spieler, anzahl);
     erweitert.eintrag.assign(neu.begin(), neu.end());
   }
   erweitert_spieler = anzahl;
@@ -1144,7 +1158,9 @@ int Spiele_Get_Wettbewerb_Ereignis(int32_t wettbewerb, int spieler, int team, in
   return static_cast<int>(std::min<int64_t>(summe, INT32_MAX));
 }
 
-void Spiele_Erweitert_Spieler_Uebernehmen() { erweitert_spieler = std::max(Spieler_Anzahl(), 0); }
+void Spiele_Erweitert_Spieler_Uebernehmen() {
+  if (erweitert_spieler == 0) erweitert_spieler = std::max(Spieler_Anzahl(), 0);
+}
 
 void Spiele_Erweiterte_Ereignisse_Ordnen() {
   if (!Spiele_Initialisiert()) return;
@@ -1474,13 +1490,20 @@ bool block(Disk_Datei* datei, const Puffer& o) {
   return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.n));
 }
 
+// The entries of one sorted array and the capacity it keeps.
+template <typename Eintraege>
+bool array_schreiben(Disk_Datei* datei, const Eintraege& eintrag, int kapazitaet) {
+  using T = typename Eintraege::value_type;
+  Puffer o(8 + eintrag.size() * eintrag_bytes<T>());
+  o.u32(static_cast<uint32_t>(eintrag.size()));
+  o.u32(static_cast<uint32_t>(kapazitaet));
+  for (const auto& e : eintrag) eintrag_schreiben(o.platz(eintrag_bytes<T>()), e);
+  return block(datei, o);
+}
+
 template <typename T>
 bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
-  Puffer o(8 + a.eintrag.size() * eintrag_bytes<T>());
-  o.u32(static_cast<uint32_t>(a.eintrag.size()));
-  o.u32(static_cast<uint32_t>(a.kapazitaet));
-  for (const auto& e : a.eintrag) eintrag_schreiben(o.platz(eintrag_bytes<T>()), e);
-  return block(datei, o);
+  return array_schreiben(datei, a.eintrag, a.kapazitaet);
 }
 
 bool zahlen_lesen(Disk_Datei* datei, int32_t* werte, int anzahl) {
@@ -1533,8 +1556,6 @@ void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
 
 bool Spiele_Speichern(Disk_Datei* datei) {
   if (!Spiele_Initialisiert()) return false;
-  // The keys go out made with the players the same save holds.
-  erweitert_abgleichen();
   Liste kopf{};
   Liste_Neu(&kopf);
   Liste_Element* letztes = nullptr;
@@ -1568,8 +1589,18 @@ bool Spiele_Speichern(Disk_Datei* datei) {
     f.u16(uint16_t(x.spieler)), f.u16(uint16_t(x.zweiter_spieler)), f.u32(x.code), f.u8(x.minute);
   ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
   ereignis_raum = std::move(e.b);
-  ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&
-       array_schreiben(datei, gegen) && array_schreiben(datei, sieger);
+  // The keys go out made with the players the same save holds, on a copy:
+  // writing changes nothing. A refused load writes the game to compare it
+  // with what it held while the refused file's players are in; keys made anew
+  // for them would throw the running game's entries away.
+  if (erweitert_veraltet()) {
+    const std::vector<Erweitert> neu = erweitert_umschluesseln(erweitert_spieler, Spieler_Anzahl());
+    ok = ok && array_schreiben(datei, neu, erweitert.kapazitaet);
+  } else {
+    ok = ok && array_schreiben(datei, erweitert);
+  }
+  ok = ok && array_schreiben(datei, ewig) && array_schreiben(datei, serien) && array_schreiben(datei, gegen) &&
+       array_schreiben(datei, sieger);
   return ok;
 }
 

@@ -164,8 +164,10 @@ int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art);
 // keeps only the players whose position class (0 keeper .. 3 attack) has its
 // bit set, 0 keeps everyone. 0 when neither a player nor a team is given.
 int Spiele_Get_Wettbewerb_Ereignis(int32_t wettbewerb, int spieler, int team, int positionen, int art);
-// After a game is loaded: its players are the ones the loaded extended
-// events' keys were made with (the players' section is read after this one's).
+// After a load, taken or refused: keys read from a save (this section is read
+// before the players') were made with the players the game now holds, the
+// file's or, after a refused file, those put back, for whom the game's keys
+// were written. Keys the game made itself keep the count they were made with.
 void Spiele_Erweitert_Spieler_Uebernehmen();
 void Spiele_Erweiterte_Ereignisse_Ordnen();
 

@@ -65,11 +65,19 @@ bool endet_mit(const char* text, const char* ende) {
   return n >= m && strcasecmp(text + n - m, ende) == 0;
 }
 
-// A path to show in a requester: it comes from the user and must print as letters.
+// A path to show in a requester: as the system writes it (the game's own
+// paths join their folders with "\\"), and, since it comes from the user,
+// printed as letters.
 char* pfad_text(const char* pfad) {
-  char* text = Temp_Sprintf("%s", pfad);
+  char* text = Temp_Sprintf("%s", host::native_path(pfad).c_str());
   Text_Markup_Entschaerfen(text);
   return text;
+}
+
+// Why a pipe, a device or a socket at a save game's name is neither written
+// nor read.
+const char* keine_datei_text(const char* pfad) {
+  return Temp_Sprintf("'%s' ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)."_w, pfad_text(pfad));
 }
 
 // Why a save failed, in the player's words.
@@ -93,8 +101,7 @@ const char* ursache_text(int ursache, const char* pfad) {
       const auto art = std::filesystem::symlink_status(host::native_path(pfad), fehler).type();
       if (!fehler && art != std::filesystem::file_type::regular && art != std::filesystem::file_type::not_found &&
           art != std::filesystem::file_type::symlink)
-        return Temp_Sprintf("'%s' ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)."_w,
-                            pfad_text(pfad));
+        return keine_datei_text(pfad);
       return Temp_Sprintf("Fehler %d des Systems.", ursache);
     }
     case 0: return "";
@@ -137,7 +144,7 @@ void sagen(const char* pfad, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   std::string zeile = "Veltra: ";
-  if (pfad) zeile += std::string(pfad) + ": ";
+  if (pfad) zeile += host::native_path(pfad) + ": ";
   // One line on standard error; the requester keeps its line breaks.
   zeile += text;
   for (char& c : zeile)
@@ -166,7 +173,11 @@ bool vorpruefen(const char* pfad) {
     sagen(pfad, "Den Spielstand '%s' gibt es nicht!", pfad_text(pfad));
     return false;
   }
-  std::FILE* f = std::filesystem::is_regular_file(art) ? host::open_file(pfad, "rb") : nullptr;
+  if (!std::filesystem::is_regular_file(art)) {
+    sagen(pfad, "'%s' kann nicht gelesen werden!\r%s", pfad_text(pfad), keine_datei_text(pfad));
+    return false;
+  }
+  std::FILE* f = host::open_file(pfad, "rb");
   if (f == nullptr) {
     sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
     return false;
@@ -300,6 +311,9 @@ int laden(Disk_Datei* datei, const char* pfad) {
   const Disk_Laden ergebnis = Disk_Sektionen_Lesen(datei, version, &fortschritt_vor_sektion);
   Fortschritt_Ende();
   Disk_Datei_Schliessen(datei);
+  // The match records' player counters read from the file, or read back after
+  // it was refused, wait for the players they were written with.
+  Spiele_Erweitert_Spieler_Uebernehmen();
   switch (ergebnis) {
     case Disk_Laden::Ok: break;
     // The game was put back as it was, so it goes on: only the first line of
@@ -319,7 +333,6 @@ int laden(Disk_Datei* datei, const char* pfad) {
       Programm_Beenden(1);
   }
   Status_Text(0, "Binaeren Spielstand geladen!\n");
-  Spiele_Erweitert_Spieler_Uebernehmen();
   Eingang_Spiel_Geladen();
   Spieler_Markierungen_Setzen();
   Team_Wettbewerb_Zuordnen();

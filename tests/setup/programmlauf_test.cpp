@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -286,6 +287,43 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   EXPECT_NE(fehlerausgabe.find("kaputt.wqs: Der Spielstand"), std::string::npos) << fehlerausgabe;
   EXPECT_EQ(neu.log.find("Eingang_Manager_Screen"), std::string::npos);
   EXPECT_TRUE(vereinsname.empty());
+  testhilfe::eingabe_neu();
+}
+
+// "Letztes Spiel fortsetzen" when the last game's file has become a pipe: the
+// message names the file as the system writes its path (the game joins its own paths with "\\") and says why it cannot
+// be read, in the words a save there would use.
+TEST(Programmlauf, ContinuingOntoAPipeSaysWhyAndNamesThePathAsTheSystemWritesIt) {
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf erster = testhilfe::programm_laufen_lassen("speichern_vor_pipe", "", &umbenennen,
+                                                                           INTRO_NEUES_SPIEL);
+  ASSERT_EQ(erster.ergebnis, 0);
+  const std::string letzter = testhilfe::datei_lesen(erster.app + "/spielstand/letzter_spielstand.txt");
+  ASSERT_NE(letzter.find('\\'), std::string::npos) << letzter;
+  const std::string spielstand = host::native_path(letzter.c_str());
+  ASSERT_TRUE(std::filesystem::remove(spielstand));
+  ASSERT_EQ(::mkfifo(spielstand.c_str(), 0600), 0);
+
+  // Headless the message to all, with no manager to ask yet, goes to the log
+  // and the start screen comes back.
+  testhilfe::eingabe_neu();
+  skript::warten(300);
+  knopf_klicken(INTRO_FORTSETZEN);
+  skript::warten(200);
+  skript::schliessen();
+  ::testing::internal::CaptureStderr();
+  const testhilfe::Programmlauf lauf = testhilfe::programm_nochmal_laufen_lassen(erster, "fortsetzen_pipe", nullptr,
+                                                                                 testhilfe::SKRIPT_VON_ANFANG);
+  const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lauf.ergebnis, 0);
+  const std::string meldung = "'" + spielstand + "' kann nicht gelesen werden!\r'" + spielstand +
+                              "' ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)."_w;
+  EXPECT_NE(lauf.log.find("Requester_Printf: " + meldung), std::string::npos) << lauf.log;
+  EXPECT_NE(fehlerausgabe.find("Veltra: " + spielstand + ": '" + spielstand + "' kann nicht gelesen werden! '"),
+            std::string::npos)
+      << fehlerausgabe;
+  EXPECT_TRUE(std::filesystem::is_fifo(spielstand));
+  EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 2u) << "the start screen comes back";
   testhilfe::eingabe_neu();
 }
 

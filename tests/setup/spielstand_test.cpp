@@ -909,6 +909,73 @@ TEST_F(Spielstand, ARefusedLoadAfterASpliceOfTwoPlayedGamesLeavesEverySectionAsI
   EXPECT_GT(geladen, 0);
 }
 
+// A save put together from plain sections, every checksum right, with a
+// trailer whose hash is made anew or in the layout without one.
+Bytes aus_sektionen(const std::vector<Bytes>& teile, bool mit_anhang) {
+  Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Kopf_Schreiben(d, mit_anhang);
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    const Bytes& teil = teile[static_cast<std::size_t>(i - 1)];
+    Disk_Block_Schreiben(d, teil.data(), static_cast<uint32_t>(teil.size()));
+    if (i < DISK_SEKTIONEN)
+      Disk_Pruefsumme_Schreiben(d);
+    else
+      Disk_Abschluss_Schreiben(d);
+  }
+  if (mit_anhang) Disk_Anhang_Schreiben(d, Team_Name(Aktuelles_Team), "Mittwoch, 28.Juni 2000");
+  uint32_t n = 0;
+  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+  Bytes b(p, p + n);
+  Disk_Datei_Schliessen(d);
+  return b;
+}
+
+// Two games played from seeds of their own and saved by the season driver on
+// the same day, the other with another number of players. A file of this
+// game's first eight sections (its match records among them) and the other's
+// players and squads is refused after the players, at the squads; while the
+// other's players were in, the match records' writer made the player
+// counters' keys anew for them and kept them, in the running game. Refused,
+// the file leaves every section as it was, and the game goes on with its
+// counters where they were.
+TEST_F(Spielstand, ARefusedSpliceWithAnotherGamesPlayersLeavesTheMatchRecordsAsTheyWere) {
+  std::string befehl;
+  for (const char* seed : {"42", "7"})
+    befehl += "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+              "\" --saisons 1 --seed " +
+              std::string(seed) + " --registry \"" + ordner + "/registry.txt\" --speichern 28.9.1999 \"" +
+              pfad(std::string("saat_") + seed) + "\" > \"" + ordner + "/saison_" + seed + ".txt\" 2>&1 & ";
+  ASSERT_EQ(testhilfe::ausfuehren(befehl + "wait"), 0);
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_42").c_str()), 1) << testhilfe::datei_lesen(ordner + "/saison_42.txt");
+  const int spieler_eigen = Spieler_Anzahl();
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_7").c_str()), 1) << testhilfe::datei_lesen(ordner + "/saison_7.txt");
+  // Should the seeds have made as many players, the other game makes one more.
+  if (Spieler_Anzahl() == spieler_eigen) ASSERT_GE(Spieler_Array_Erweitern(1), 0);
+  const std::vector<Bytes> fremd = sektionen_plain();
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_42").c_str()), 1);
+  const std::vector<Bytes> eigen = sektionen_plain();
+  const Bytes vorher = zustand();
+  std::vector<Bytes> teile = eigen;
+  for (std::size_t i = 8; i < teile.size(); ++i) teile[i] = fremd[i];
+  for (const bool mit_anhang : {true, false}) {
+    SCOPED_TRACE(mit_anhang ? "hash made anew" : "no trailer");
+    const Bytes b = aus_sektionen(teile, mit_anhang);
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), "gespleisst.wqs"), 0);
+    // The players' section was read: the next one's status word came.
+    EXPECT_TRUE(geloggt("Spieler_Screen_Laden")) << host::log_captured();
+    EXPECT_EQ(andere_sektionen(eigen), "");
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  }
+  // Players made after it: each counter stays with its player, as in the game
+  // that never saw the file.
+  ASSERT_GE(Spieler_Array_Erweitern(2), 0);
+  const Bytes weiter = sektionen_plain()[6];
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_42").c_str()), 1);
+  ASSERT_GE(Spieler_Array_Erweitern(2), 0);
+  EXPECT_EQ(abweichung(sektionen_plain()[6], weiter), -1);
+}
+
 // What this process has read from files so far, in bytes.
 uint64_t gelesen() {
   std::FILE* f = std::fopen("/proc/self/io", "r");
