@@ -12,6 +12,7 @@
 #include "menu/menue_rahmen.h"
 #include "menu/menue_zeichnen.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_startmenue.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -57,6 +58,14 @@ void wort_setzen(int icon, uint16_t wert) {
 }
 
 bool automatisch() { return knopf(FAVORIT_AUTOMATISCH) != 0; }
+
+// An icon of a game's screen (the frame's own and the start menu's lie
+// below) is on the screen.
+bool screen_offen() {
+  for (int n = MENUE_ICON_SCREENS_ERSTES; n < MENUE_ICONS; ++n)
+    if (Menue_Screen.auf_schirm[n]) return true;
+  return false;
+}
 
 // A menu runs as if its button had been pressed to open it.
 void menue_oeffnen(Menue_Icon* m) {
@@ -340,13 +349,31 @@ void Menue_Favoriten_Klick(Menue_Icon*, uint32_t) { Menue_Naechstes_Lieblingsmen
 
 // --- System tabs -------------------------------------------------------------
 
+namespace {
+
+struct Tab_Gruppe {
+  int tab, erster, letzter;
+};
+constexpr Tab_Gruppe TAB_GRUPPEN[] = {{704, 1058, 1061}, {705, 2001, 2003}, {706, 2502, 2506}, {707, 1134, 1134}};
+
+bool hat_gruppe(int tab) {
+  for (const Tab_Gruppe& g : TAB_GRUPPEN)
+    if (g.tab == tab) return true;
+  return false;
+}
+
+}  // namespace
+
 void Menue_Rahmenfarben_Wechsel(int tab) {
   if (tab < MENUE_ICON_SYSTEMTAB_ERSTER || tab > MENUE_ICON_SYSTEMTAB_LETZTER)
     Debug_Printf("Menue_Rahmenfarben_Wechsel: pos falsch!\n");
 }
 
 void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr || knopf(icon->nummer)) return;
+  if (icon == nullptr) return;
+  // The tab that is on does nothing while its section's screen is up; over
+  // the start menu or a frame a screen left, it opens the screen again.
+  if (knopf(icon->nummer) && (screen_offen() || !hat_gruppe(icon->nummer))) return;
   Menue_Rahmenfarben_Wechsel(icon->nummer);
   for (int t = MENUE_ICON_SYSTEMTAB_ERSTER; t <= MENUE_ICON_SYSTEMTAB_LETZTER; ++t) {
     knopf_setzen(t, t == icon->nummer ? 1 : 0);
@@ -356,12 +383,8 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
   // sub-tabs (the first one when none is), as its menu was left. "Team"
   // (703) is not among them: the squad screens give that tab a click of
   // their own.
-  struct Gruppe {
-    int tab, erster, letzter;
-  };
-  static constexpr Gruppe GRUPPEN[] = {{704, 1058, 1061}, {705, 2001, 2003}, {706, 2502, 2506}, {707, 1134, 1134}};
   bool geoeffnet = false;
-  for (const Gruppe& g : GRUPPEN) {
+  for (const Tab_Gruppe& g : TAB_GRUPPEN) {
     if (g.tab != icon->nummer) continue;
     int gewaehlt = g.erster;
     for (int n = g.erster; n <= g.letzter; ++n)

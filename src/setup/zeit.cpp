@@ -8,9 +8,12 @@
 #include "records/news.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_szene.h"
+#include "screens/matchview/wettbewerb_screen.h"
 #include "screens/matchview/teamscreen_phasen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/fortschritt.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
@@ -53,6 +56,8 @@ constexpr int kTasteFrage = 63;  // also what the window's close request reads a
 constexpr int kTasteWuerfeln = 113;
 constexpr int kTasteLadenImSpiel = 104;
 constexpr int kTasteSpeichernImSpiel = 105;
+// The title of the progress bar over the day's matches when nothing shows them.
+constexpr const char* kTagBalkenText = "Die Spiele des Tages werden berechnet.";
 // The key with which a quick save asks for the save dialog after all.
 constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
@@ -354,8 +359,35 @@ void menue_schritt(int taste, uint32_t* status_timer) {
   if (z.letztes_ergebnis == -1) naechster_manager();
 }
 
+// The day's matches play on with nothing to show them (no view, and the
+// results viewer not up): once that has lasted over two seconds, the
+// progress bar tells the player how far the day has got, by its minute.
+constexpr uint32_t kTagBalkenNachMs = 2000;
+bool tag_balken = false;
+bool tag_ohne_zeichen = false;
+uint32_t tag_ohne_zeichen_seit = 0;
+
+void tag_fortschritt(bool laeuft) {
+  const bool ohne_zeichen = laeuft && Zeit_Mit_Bildschirm() && Spieltag_Initialisiert() && !Spielfeld_Echtzeit() &&
+                            !Wettbewerb_Screen_Offen();
+  if (!ohne_zeichen) {
+    if (tag_balken) Fortschritt_Ende();
+    tag_balken = tag_ohne_zeichen = false;
+    return;
+  }
+  const uint32_t jetzt = Win95_Get_Zeit();
+  if (!tag_ohne_zeichen) {
+    tag_ohne_zeichen = true;
+    tag_ohne_zeichen_seit = jetzt;
+  }
+  if (!tag_balken && jetzt - tag_ohne_zeichen_seit > kTagBalkenNachMs)
+    tag_balken = Fortschritt_Start(kTagBalkenText, -1, -1, 0) != 0;
+  if (tag_balken) Fortschritt_Setzen(std::clamp(Spieltag_Minute() * 100 / 90, 0, 100), nullptr);
+}
+
 // The results of the moment are booked and the match day ends.
 void spieltag_schliessen() {
+  tag_fortschritt(false);
   Spieltag_Ergebnisse();
   Spieltag_Exit();
   z.zustand = ZEIT_SPIELTAG_ENDE;
@@ -391,7 +423,11 @@ void spieltag_schritt() {
       break;
     case ZEIT_SPIELE_LAUFEN:
       // The match day may switch to the break view from inside its pass.
-      if (Spieltag_Run(0)) break;
+      if (Spieltag_Run(0)) {
+        tag_fortschritt(z.zustand == ZEIT_SPIELE_LAUFEN);
+        break;
+      }
+      tag_fortschritt(false);
       z.zustand = ZEIT_NACH_DEN_SPIELEN;
       if (Zeit_Mit_Bildschirm()) Spielansicht_Modus3_Start();
       break;
@@ -478,6 +514,7 @@ int32_t schleife() {
 int32_t Zeit_Hauptschleife() {
   schleife_laeuft = true;
   const int32_t r = schleife();
+  tag_fortschritt(false);
   schleife_laeuft = false;
   // A team screen a phase left open when the game was quit goes with it.
   Spielansicht_Phase_Abbrechen();

@@ -93,8 +93,10 @@ void listen_zeile(const Seite& s, int zeile, int team, int kugel_nummer, Farbe_1
 
 void zeigen() { Screen_Rechteck_Zeigen(0, 0, 640, 480); }
 
-void grund(const Seite& s) {
-  if (s.hintergrund != nullptr) {
+// The page under the draw: the backdrop with its bowl, list field and card
+// stand, or, for the result pages, a cleared page, which the lists fill whole.
+void grund(const Seite& s, bool leer = false) {
+  if (s.hintergrund != nullptr && !leer) {
     Bitmap_Blit(s.hintergrund, 0, 0, std::min(s.hintergrund->breite, 640), std::min(s.hintergrund->hoehe, 480), s.b, 0,
                 0);
   } else {
@@ -166,7 +168,7 @@ void batch_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare, std:
 }
 
 void ergebnis_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare) {
-  grund(s);
+  grund(s, true);
   Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320Die Auslosung", 0, 70, static_cast<int>(blass()));
   Text_Ausgabe(s.b, s.text, "^c%05d^tz0320ergibt folgende Paarungen:", 0, 90, static_cast<int>(blass()));
   Text_Ausgabe(s.b, s.text, "^c%05d^ubHeim^ue^tl0330^ubAuswärts^ue"_w, 60, 116, static_cast<int>(gold()));
@@ -207,7 +209,7 @@ void gruppen_batch_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenpla
 
 // Every group with its clubs, four groups to a row.
 void gruppen_ergebnis_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenplatz>& alle) {
-  grund(s);
+  grund(s, true);
   Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320Die Auslosung", 0, 70, static_cast<int>(blass()));
   int gruppen = 0;
   for (const Auslosung_Gruppenplatz& g : alle) gruppen = std::max(gruppen, g.gruppe + 1);

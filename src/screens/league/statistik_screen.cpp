@@ -25,6 +25,7 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "records/manager.h"
 #include "records/spieler.h"
@@ -1086,9 +1087,12 @@ void blaettern_klick(Menue_Icon* icon, uint32_t) {
   }
 }
 
+// The screen goes and the section's start menu takes its place: the frame
+// is never left empty, and the statistics tab opens the screen again.
 void fertig_klick(Menue_Icon*, uint32_t) {
   Statistik_Screen_Schliessen();
   Menue_Screen_Ganz_Neu_Zeichnen();
+  Menue_Startmenue_Prozedur_Setzen(1);
   Menue_Screen_Refresh(0, 0, -1, -1);
 }
 

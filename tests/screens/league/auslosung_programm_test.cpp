@@ -42,6 +42,7 @@ struct Lauf {
   int gezeigt = 0;
   std::vector<Auslosung_Paar> paare;
   std::vector<uint16_t> bild;
+  std::vector<uint16_t> ergebnis_bild;  // the result page of the pairs
   int klicks = 0;
   bool klang = false, klang_danach = true;  // the drum roll during the draw and after it
   int gefunden = 0, getauscht = 0;
@@ -90,7 +91,14 @@ int zeigen(int32_t wettbewerb, int stufe) {
       skript::aufruf([] { lauf.bild = skript::seite(); });
       for (int i = 0; i < warten - lauf.erster_batch + 1; ++i) klick(1);
     } else {
-      for (int i = 0; i < warten; ++i) klick(1);
+      for (int i = 0; i < warten; ++i) {
+        // The last click leaves the result page: it is seen before.
+        if (i + 1 == warten) {
+          skript::warten(60);
+          skript::aufruf([] { lauf.ergebnis_bild = skript::seite(); });
+        }
+        klick(1);
+      }
     }
   }
   const int ok = Auslosung_Zeigen(wettbewerb, stufe);
@@ -184,6 +192,21 @@ TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
   EXPECT_EQ(lauf.profi.find(", Amat"), std::string::npos) << lauf.profi;
   EXPECT_TRUE(lauf.klang);
   EXPECT_FALSE(lauf.klang_danach);
+
+  // The result page stands on a cleared page: nothing of the draw's bowl, its
+  // list field or its card stand is left beside the pairs. Left of the list
+  // and right of the away column (where the bowl stood) the page is one
+  // colour.
+  ASSERT_EQ(lauf.ergebnis_bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("auslosung_ergebnis.png", lauf.ergebnis_bild.data(), 640, 480);
+  const auto farben = [](int x0, int y0, int x1, int y1) {
+    std::set<uint16_t> f;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) f.insert(lauf.ergebnis_bild[static_cast<std::size_t>(y * 640 + x)]);
+    return f.size();
+  };
+  EXPECT_EQ(farben(8, 60, 56, 470), 1u);
+  EXPECT_EQ(farben(580, 60, 630, 240), 1u);
 }
 
 TEST(AuslosungProgramm, ARightClickRunsTheBatchToItsEnd) {
