@@ -27,6 +27,7 @@ namespace {
 constexpr int HILFE_FONT = 3;
 constexpr int SCHIRM_BREITE = 640, SCHIRM_HOEHE = 480;
 constexpr int BLENDEN_SCHRITTE = 16;
+constexpr int HILFE_RAND = 4;  // the page left beside a panel at its edge
 constexpr uint32_t BLENDEN_MS = 15;
 constexpr uint32_t SPRACHE_MINDESTENS = 1000;
 
@@ -181,13 +182,11 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
   }
 
   y += 8;
-  if (x < 0) x = 0;
-  if (x + breite > SCHIRM_BREITE) {
-    if (breite > SCHIRM_BREITE) Debug_Printf("Hilfe_Text: zu lang!!\n");
-    x = SCHIRM_BREITE - breite;
-  }
-  if (y < 0) y = 0;
-  if (y + hoehe > SCHIRM_HOEHE) y = SCHIRM_HOEHE - hoehe;
+  // A panel pushed back from the page's edge keeps a little of the page
+  // beside it: flush against the window's edge it looked cut off there.
+  if (breite > SCHIRM_BREITE) Debug_Printf("Hilfe_Text: zu lang!!\n");
+  x = std::max(0, std::min(x, SCHIRM_BREITE - HILFE_RAND - breite));
+  y = std::max(0, std::min(y, SCHIRM_HOEHE - HILFE_RAND - hoehe));
   panel.x = x, panel.y = y, panel.breite = breite, panel.hoehe = hoehe;
 
   Bitmap_Blit(seite, x, y, breite, hoehe, panel.schirm, 0, 0);

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int SCHIRM_BREITE = 640, SCHIRM_HOEHE = 480;
+constexpr int SCHIRM_RAND = 4;  // the page left beside a list at its edge
 constexpr int POPUP_FONT = 0;
 constexpr int ZEIGER_WARTEN = 5, ZEIGER_NORMAL = 0;
 // Layout in panel pixels. Text positions name the baseline; a row's band
@@ -56,6 +57,9 @@ struct Panel {
   int zeile_y[KONTEXT_EINTRAEGE] = {};  // baseline of each row, -1 for an entry without one
   int hover = -1;                       // the row and buttons of the last drawing
   int tasten = 0;
+  // A submenu's parent: where it stands and the screen it saved under it.
+  const Bitmap* eltern_schirm = nullptr;
+  int eltern_x = 0, eltern_y = 0;
 };
 
 // How a list's loop ended.
@@ -141,11 +145,12 @@ void groesse_und_zeilen(Panel& p) {
   p.h = hoehe;
 }
 
+// A list pushed back from the page's right or bottom edge keeps a little of
+// the page beside it: flush against the window's edge its last row looked
+// like one of many running off it.
 void einpassen(Panel& p) {
-  p.x = std::max(p.x, 0);
-  p.y = std::max(p.y, 0);
-  if (p.x + p.w > SCHIRM_BREITE) p.x = SCHIRM_BREITE - p.w;
-  if (p.y + p.h > SCHIRM_HOEHE) p.y = SCHIRM_HOEHE - p.h;
+  p.x = std::max(0, std::min(p.x, SCHIRM_BREITE - SCHIRM_RAND - p.w));
+  p.y = std::max(0, std::min(p.y, SCHIRM_HOEHE - SCHIRM_RAND - p.h));
 }
 
 int zeile_unter(const Panel& p, int mx, int my) {
@@ -257,6 +262,14 @@ Auf oeffnen(Panel& p) {
     return Auf::Ohne_Bitmaps;
   }
   Bitmap_Blit(seite, p.x, p.y, p.w, p.h, p.hintergrund, 0, 0);
+  // Where a submenu must cover part of its parent it lies on top of it: its
+  // background there is the screen under the parent, not the parent's rows.
+  if (const Bitmap* e = p.eltern_schirm) {
+    const int x0 = std::max(p.x, p.eltern_x), x1 = std::min(p.x + p.w, p.eltern_x + e->breite);
+    const int y0 = std::max(p.y, p.eltern_y), y1 = std::min(p.y + p.h, p.eltern_y + e->hoehe);
+    if (x0 < x1 && y0 < y1)
+      Bitmap_Blit(e, x0 - p.eltern_x, y0 - p.eltern_y, x1 - x0, y1 - y0, p.hintergrund, x0 - p.x, y0 - p.y);
+  }
   if (k->flags & KONTEXT_WEICH) {
     Grafik_Filter(p.hintergrund, Filter_Weich);
   } else {
@@ -460,9 +473,19 @@ int Liste_Popup_Untermenue(Menue_Kontextmenue* liste, Bitmap* eltern_schirm, int
   // The width first: the side it opens on depends on it.
   p.font = Font_Get(POPUP_FONT);
   groesse_und_zeilen(p);
-  p.x = eltern_x + eltern_breite;
-  if (p.x + p.w > SCHIRM_BREITE) p.x = eltern_x - p.w;
+  // Beside the parent: on its right, else on its left; a submenu too wide for
+  // either side goes to the side with more room, at the page's edge, and
+  // covers as little of the parent as the page allows.
+  const int rechts = eltern_x + eltern_breite;
+  if (rechts + p.w <= SCHIRM_BREITE - SCHIRM_RAND)
+    p.x = rechts;
+  else if (eltern_x - p.w >= 0)
+    p.x = eltern_x - p.w;
+  else
+    p.x = SCHIRM_BREITE - rechts >= eltern_x ? SCHIRM_BREITE - SCHIRM_RAND - p.w : 0;
   p.y = eltern_zeile.y - UNTER_HOEHER;
+  p.eltern_schirm = eltern_schirm;
+  p.eltern_x = eltern_x, p.eltern_y = eltern_y;
   const Auf auf = oeffnen(p);
   if (auf == Auf::Ohne_Schirm) return 1;
   if (auf == Auf::Ohne_Bitmaps) return 0;

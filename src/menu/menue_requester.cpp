@@ -117,6 +117,32 @@ Menue_Icon portrait_icon() {
   return i;
 }
 
+// The question's room: below the header's line, above the line over the
+// buttons (a text that ran on into the buttons' row ran into the buttons), as
+// wide as the panel inside its edges: the portrait's frame stands above it.
+constexpr int FRAGE_LINKS = 135, FRAGE_RECHTS = 505, FRAGE_OBEN = 153, FRAGE_UNTEN = 268;
+constexpr uint8_t FRAGE_FLAGS = TEXT_BLOCK_BLOCKSATZ | TEXT_BLOCK_TRENNEN;
+// The requester's font, and the smaller one for a text too long for it.
+constexpr int FRAGE_FONT = 2, FRAGE_FONT_KLEIN = 3;
+
+// Whether the text is set whole in the room with this font: set once where
+// nobody sees it.
+bool passt_in_den_raum(Font* font, const char* text) {
+  Bitmap* probe = Bitmap_Anlegen(FRAGE_RECHTS + 8, FRAGE_UNTEN + 24, 16);
+  if (probe == nullptr) return true;
+  Text_Block_Zeichnen(probe, font, text, FRAGE_LINKS, FRAGE_RECHTS, FRAGE_OBEN, FRAGE_UNTEN, 0, FRAGE_FLAGS);
+  const bool ganz = Text_Block_Ueberlauf() == 0;
+  Bitmap_Befreien(probe);
+  return ganz;
+}
+
+Font* frage_schrift(const char* text) {
+  Font* font = Font_Get(FRAGE_FONT);
+  Font* klein = Font_Get(FRAGE_FONT_KLEIN);
+  if (font == nullptr || klein == nullptr || passt_in_den_raum(font, text)) return font;
+  return klein;
+}
+
 Menue_Icon ende() {
   Menue_Icon i;
   i.nummer = -1;
@@ -298,8 +324,10 @@ void Menue_Requester_Text_Refresh(Menue_Icon*, uint32_t) {
   } else {
     Text_Ausgabe(seite, font, "^c%05d^tz0110Lieber Manager !", 184, 120, hell);
   }
-  Text_Block_Zeichnen(seite, Font_Get(2), frage, 135, 440, 153, 330, Grafik_Farbe(15, 15, 0),
-                      TEXT_BLOCK_BLOCKSATZ | TEXT_BLOCK_TRENNEN);
+  Font* schrift = frage_schrift(frage);
+  if (schrift == nullptr) return;
+  Text_Block_Zeichnen(seite, schrift, frage, FRAGE_LINKS, FRAGE_RECHTS, FRAGE_OBEN, FRAGE_UNTEN,
+                      Grafik_Farbe(15, 15, 0), FRAGE_FLAGS);
 }
 
 int Menue_Untermenue_Registrieren(int icon, uint32_t modus, int system_tab, int anzahl, ...) {

@@ -62,10 +62,10 @@ TEST_F(Hilfe, PanelSizeAndPlaceFollowTheTextAndTheMouse) {
   EXPECT_EQ(zeigen(drei).y, 428);
   // The speaker symbol makes room for itself.
   EXPECT_EQ(zeigen(drei, 50, 50, 1).w, Text_Breite(f, drei.c_str()) + 18);
-  // Kept on the screen.
+  // Kept on the screen, a little of the page left beside it at the edge.
   l = zeigen("Rechts unten", 630, 478);
-  EXPECT_EQ(l.x + l.w, 640);
-  EXPECT_EQ(l.y + l.h, 480);
+  EXPECT_EQ(l.x + l.w, 636);
+  EXPECT_EQ(l.y + l.h, 476);
   EXPECT_EQ(zeigen("Links oben", -30, -20).x, 0);
   EXPECT_EQ(Hilfe_Zeilen_Zaehlen(""), 0);
   EXPECT_EQ(Hilfe_Zeilen_Zaehlen(drei.c_str()), 3);

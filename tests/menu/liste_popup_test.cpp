@@ -132,7 +132,7 @@ TEST_F(ListePopup, SizeFromEntriesAndTitleAndPlaceInsideTheScreen) {
     const char* name;
     int mx, my;
     bool titel, trenner, mit_bild, weich;
-    int x, y;  // -1: from the size, at the right or bottom edge
+    int x, y;  // -1: from the size, 4 pixels inside the right or bottom edge
   };
   const Fall faelle[] = {
       {"bottom left corner", 5, 470, true, false, false, true, 0, -1},
@@ -146,7 +146,7 @@ TEST_F(ListePopup, SizeFromEntriesAndTitleAndPlaceInsideTheScreen) {
     if (f.mit_bild) k.bild[1] = bild;
     if (!f.weich) k.flags &= ~KONTEXT_WEICH;
     const Plan p = plan(k, false);
-    const int x = f.x >= 0 ? f.x : 640 - p.w, y = f.y >= 0 ? f.y : 480 - p.h;
+    const int x = f.x >= 0 ? f.x : 636 - p.w, y = f.y >= 0 ? f.y : 476 - p.h;
     maus(f.mx, f.my);
     std::vector<uint16_t> offen;
     skript::aufruf([&] { offen = skript::seite(); });
@@ -348,7 +348,7 @@ TEST_F(ListePopup, SubmenusOpenBesideTheirEntryAndAChoiceClosesTheWholeMenu) {
     k.untermenue[0] = &regionen;
     const Plan p = plan(k, false);
     maus(f.mx, 200);
-    const int x = std::min(f.mx - 20, 640 - p.w), y = 180;
+    const int x = std::min(f.mx - 20, 636 - p.w), y = 180;
     // Resting on the entry opens its submenu.
     skript::maus_bewegen(x + p.w / 2, y + p.zeile[0] - 4);
     skript::warten(POPUP_UNTERMENUE_MS);

@@ -182,8 +182,9 @@ void menue_eintrag_waehlen(const Menue_Kontextmenue& k, int eintrag, int mx, int
   if (zeile < 0) return;
   const int w = breit + (bilder ? 18 : 0) + 45;
   int px = std::max(mx - 20, 0), py = std::max(my - 20, 0);
-  if (px + w > 640) px = 640 - w;
-  if (py + h > 480) py = 480 - h;
+  // Pushed back from the right and bottom edges, it keeps 4 pixels of the page beside it.
+  if (px + w > 636) px = 636 - w;
+  if (py + h > 476) py = 476 - h;
   host::skript::maus_bewegen(px + w / 2, py + zeile - 4);
   host::skript::warten(60);
   host::skript::maustaste(1, true);

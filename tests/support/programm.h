@@ -99,7 +99,7 @@ void klicken(int x, int y);
 void rechts_klicken(int x, int y);
 // The script of a click on an entry of the menu that a right click at
 // (mx, my) opened: the list stands 20 pixels up and left of the pointer, kept
-// on the screen, under its title, its rows 13 pixels apart and 8 more after a
+// on the screen 4 pixels from its right and bottom edges, under its title, its rows 13 pixels apart and 8 more after a
 // separator. Nothing for an entry the menu leaves out.
 void menue_eintrag_waehlen(const Menue_Kontextmenue& menue, int eintrag, int mx, int my);
 // A drag on a menu screen: presses at (x1, y1), holds past the drag
