@@ -27,7 +27,7 @@ namespace {
 using testhilfe::am_zug;
 using testhilfe::klicken;
 
-constexpr int32_t kTage = 45;  // into September: five league match days and more
+constexpr int32_t kTage = 45;  // from 2 July into the league's first match days
 
 struct Blick {
   int32_t tag;
