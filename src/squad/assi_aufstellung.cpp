@@ -486,6 +486,27 @@ void formation_waehlen(Lauf& l, int n) {
   l.formation_bekannt = formation_lesen(l.team, l.ort, beste, l.f);
 }
 
+// A full line-up values each player only around his favourite cell, where
+// the sum map looks for the formation. A slot farther away is no less a place
+// he can play: there he is worth what his suitability gives that far out, so
+// that a strong player is not left on the bench for a weak one who alone
+// stands near a wing.
+void slots_nachbewerten(Lauf& l, int n) {
+  for (int i = 0; i < l.anzahl; ++i) {
+    const Kandidat& k = kandidaten[i];
+    if (k.torwart) continue;
+    bool berechnet = false;
+    Eignungen eig;
+    for (int slot = 0; slot < n; ++slot) {
+      const Formation_Platz& p = l.f.platz[slot].platz[0];
+      if (werte[i][zelle(p)] != 0) continue;
+      if (!berechnet) eignungen_rechnen(k.gewichtet, eig);
+      berechnet = true;
+      zelle_bewerten(l, i, eig, p.zeile, p.spalte);
+    }
+  }
+}
+
 // The ten field slots in slot order, each to the contender who suits it best.
 // Bound to the manager's stored players, a slot whose player cannot play
 // stays empty, unless the gaps are to be filled: then the stored players take
@@ -665,6 +686,7 @@ void aufstellen(Lauf& l) {
   if ((l.flags & ASSI_ANFRAGE_AUFSTELLUNG) && l.hat_assi) formation_waehlen(l, n);
   if (l.hat_assi && l.formation_bekannt) Team_Wert(TEAM_WERT_170 + l.ort, l.team, l.formation, WERT_SCHREIBEN);
   if (!l.formation_bekannt) return;
+  if (l.flags & ASSI_ANFRAGE_AUFSTELLUNG) slots_nachbewerten(l, n);
   feld_besetzen(l, n);
   tor_und_bank(l, n);
   if (l.gegner >= 0 && l.gegner < Team_Anzahl() && l.gegner != l.team) manndecker_setzen(l);

@@ -16,6 +16,7 @@
 #include "platform/le_bytes.h"
 #include "platform/zufall.h"
 #include "squad/assi_aufstellung.h"
+#include "squad/assi_suche.h"
 
 const char* const Assi_Aufgabe_Text[ASSI_AUFGABEN] = {
     "Aufstellung+Spielerauswahl", "Taktik", "Training", "Transfers", "Werbung", "Stadion",
@@ -321,6 +322,14 @@ void Assistenten_Managerpersonal_Vorbelegen(int team) {
   // hands out the tasks himself on the staff screen.
   Assis_Stab_Setzen(assis, v.assi, true, v.assi_monate, 0);
   for (int aufgabe = 0; aufgabe < ASSI_AUFGABEN; ++aufgabe) Assis_Stab_Haken_Setzen(assis, v.assi, aufgabe, stufe == 0);
+  // Given the transfers from the start, he searches with profiles of his own,
+  // as when the manager hands them to him on the staff screen: the club's
+  // standing search (any player, any age, anywhere) is the manager's view of
+  // the market, and taken for a wish it had him sign whoever came first.
+  if (Team_Suchprofile* p = stufe == 0 ? Team_Suchprofile_Von(team) : nullptr) {
+    for (int i = 0; i < SUCHPROFILE; ++i) p->aktiv[i] = 0, p->zone_von[i] = 0, p->zone_bis[i] = SP_POSITION_TORWART - 1;
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_GROBFELD, 0, 50, -1, 1);
+  }
 }
 
 bool Assis_Ausgabe_Erlaubt(int team, Betrag betrag, int prozent) {

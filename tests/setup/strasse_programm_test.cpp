@@ -66,6 +66,7 @@
 #include "setup/zeit.h"
 #include "squad/spieler_suche.h"
 #include "support/png.h"
+#include "squad/assis.h"
 #include "support/programm.h"
 #include "support/teamscreen_weg.h"
 
@@ -304,20 +305,24 @@ void neues_spiel_schritte() {
     return true;
   });
   // The search page: the first search position on, over the whole pitch, any
-  // age and strength.
+  // age and strength. An assistant who does the transfers holds the search
+  // positions: the list shows whom he looks for.
   s.push_back([] {
     if (!Spieler_Suche_Screen_Offen()) return false;
     strasse.suche = true;
     bild("suche_vorher");
     const auto* p = static_cast<const Team_Suchprofile*>(
         Team_Zeiger(TEAM_SUCHPROFILE, strasse.team, nullptr, WERT_LESEN));
-    if (p != nullptr && p->aktiv[0] == 0) icon_klicken(SUCHE_ICON_AKTIV);
+    if (p != nullptr && p->aktiv[0] == 0 && Assis_Finde_Assistent(strasse.team, ASSI_TRANSFERS) < 0)
+      icon_klicken(SUCHE_ICON_AKTIV);
     return true;
   });
   s.push_back([] {
     const auto* p = static_cast<const Team_Suchprofile*>(
         Team_Zeiger(TEAM_SUCHPROFILE, strasse.team, nullptr, WERT_LESEN));
-    if (p == nullptr || p->aktiv[0] == 0 || skript::offen() > 0) return false;
+    if (p == nullptr || skript::offen() > 0) return false;
+    if (Assis_Finde_Assistent(strasse.team, ASSI_TRANSFERS) >= 0) return true;
+    if (p->aktiv[0] == 0) return false;
     if (p->torwart[0]) icon_klicken(SUCHE_ICON_TOR);
     an_stelle(SUCHE_ICON_FELD, 1, 1);
     an_stelle(SUCHE_ICON_FELD, -2, -2);

@@ -460,7 +460,7 @@ void ins_menue_schauen() {
 // decide which manager comes first; the starts give each of them the turn.
 TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
   std::set<int32_t> zuerst;
-  for (const int32_t start : {33, 5}) {
+  for (const int32_t start : {33, 3}) {
     SCOPED_TRACE(start);
     testhilfe::eingabe_neu();
     blicke = 0, am_menue = 0;

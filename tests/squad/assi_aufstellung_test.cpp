@@ -322,6 +322,33 @@ TEST_F(AssiAufstellung, ASecondDefenderSitsOnTheBenchOnlyWhenHeBeatsTheOthersByM
   }
 }
 
+// Every formation has wide slots. A squad of strong central players and one
+// weak player on each wing (a late signing, a youngster): the strong play the
+// wings too, out of place as they are, and the weak sit on the bench or out,
+// whether the assistant chooses the formation or fills the one he has.
+TEST_F(AssiAufstellung, StrongCentralPlayersTakeTheWingsFromWeakWingers) {
+  struct Fall {
+    int team, flags;
+  };
+  for (const Fall fall : {Fall{0, ASSI_ANFRAGE_AUFSTELLUNG}, Fall{1, ASSI_ANFRAGE_AUFFUELLEN}}) {
+    SCOPED_TRACE(fall.flags);
+    torwart(fall.team, 800);
+    torwart(fall.team, 700);
+    std::vector<int> stark;
+    for (int zeile : {4, 7, 10, 13, 16, 19, 22})
+      for (int spalte : {7, 9}) stark.push_back(spieler(fall.team, zeile, spalte, 900));
+    const int links = spieler(fall.team, 6, 1, 80);
+    const int rechts = spieler(fall.team, 15, 15, 420);
+    Team_Wert(TEAM_WERT_170, fall.team, 3, WERT_SCHREIBEN);
+    aufstellen(fall.team, -1, fall.flags);
+
+    ASSERT_EQ(mit_flag(fall.team, kElf).size(), 11u);
+    EXPECT_FALSE(flags(fall.team, links) & kElf);
+    EXPECT_FALSE(flags(fall.team, rechts) & kElf);
+    EXPECT_EQ(std::count_if(stark.begin(), stark.end(), [&](int s) { return (flags(fall.team, s) & kElf) != 0; }), 10);
+  }
+}
+
 // A manager who plays a stored line-up without a line-up assistant may bind
 // its players and instructions to the slots: the assistant then only lays
 // them out, leaves the place of one who cannot play empty, keeps the stored

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "records/bank.h"
+#include "records/manager.h"
+#include "records/team_staerke.h"
 #include "kleine_liga.h"
 #include "squad/team_mittel.h"
 #include "squad/assis.h"
@@ -209,6 +211,35 @@ TEST_F(AssiSuche, AProfileDescribesItsRegionAndAStrengthRangeForTheClub) {
     EXPECT_GE(p.staerke_max[2] - p.staerke_min[2], 80);
     EXPECT_EQ(p.zone_von[2], f.zeile_von * 17 + f.spalte_von);
     EXPECT_EQ(p.zone_bis[2], f.zeile_bis * 17 + f.spalte_bis);
+  }
+}
+
+// The poorest club looks far below its own strength for a player; a
+// manager's assistant, who signs with the manager's money and fields whom he
+// signs, looks only a little below it.
+TEST_F(AssiSuche, AManagersAssistantLooksForPlayersNearTheSquadsStrength) {
+  Manager_Schwierigkeit_Setzen(0);
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager);
+    const int team = manager ? 1 : kVerein;
+    Team_Wert(TEAM_FINANZKRAFT, team, 0, WERT_SCHREIBEN);
+    if (manager) {
+      Manager_Neuer_Mitspieler(team, "Trainer");
+      Assistenten_Managerpersonal_Vorbelegen(team);
+    }
+    for (int i = 0; i < 16; ++i) spieler(team, 4 + i, 2 + i % 13, 900);
+    int32_t staerke[TEAM_STAERKE_FELDER];
+    Team_Staerke(team, TEAM_STAERKE_ALLES, 0, staerke);
+    int32_t tiefste = 999;
+    for (int i = 0; i < 40; ++i) {
+      Assi_Suchprofil_Setzen(team, 2, 200, 2 * 9 + 4);
+      tiefste = std::min<int32_t>(tiefste, profile(team).staerke_min[2]);
+      EXPECT_GE(profile(team).staerke_max[2] - profile(team).staerke_min[2], 80);
+    }
+    if (manager)
+      EXPECT_GE(tiefste, staerke[TEAM_STAERKE_SCHNITT] - 80);
+    else
+      EXPECT_LT(tiefste, staerke[TEAM_STAERKE_SCHNITT] - 200);
   }
 }
 

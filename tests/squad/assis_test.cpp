@@ -91,7 +91,14 @@ TEST_F(Assis, ANewManagersStaffFollowsTheDifficulty) {
     std::memset(Assis_Assistenten(team).block, 0, 96);
     std::memset(Assis_Aerzte(team).block, 0, 136);
     Manager_Schwierigkeit_Setzen(stufe);
+    // The club's standing search: any player, any age, anywhere.
+    Team_Suchprofile* p = Team_Suchprofile_Von(team);
+    ASSERT_NE(p, nullptr);
+    p->aktiv[0] = 1;
     Assistenten_Managerpersonal_Vorbelegen(team);
+    // An assistant who does the transfers from the start does not take it
+    // for a wish of his: he signed whoever came first.
+    EXPECT_EQ(p->aktiv[0], f.alle_aufgaben ? 0 : 1);
 
     const Assis_Stab assis = Assis_Assistenten(team), aerzte = Assis_Aerzte(team);
     for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {

@@ -246,18 +246,11 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
   rahmen(b, 0, 0, b->breite, b->hoehe, kRahmen());
-  const int spnr = z.spnr;
   if (f == nullptr) return;
-  const int32_t tag = tsp(TEAMSP_EINTRITT, z.team, spnr);
-  const char* seit = tag >= 0 ? Kalender_Datum_Text_Zahlen(tag, false) : "";
-  const std::string zeilen[6] = {zeile("Alter^tl0090: %d Jahre", Spieler_Alter(spnr)),
-                                 zeile("Größe^tl0090: %d cm"_w, Spieler_Groesse(spnr)),
-                                 zeile("Stärke^tl0090: %d"_w, Spieler_Staerke(spnr)),
-                                 zeile("Position^tl0090: %s", Spieler_Screen_Position_Wort(Spieler_Art(spnr))),
-                                 zeile("Aktueller Club^tl0090: %s", team_name(z.team)),
-                                 zeile("Seit^tl0090: %s", seit ? seit : "")};
+  const std::vector<std::string> zeilen = Spieler_Screen_Karte_Zeilen(z.team, z.spnr);
   // Two columns of three lines.
-  for (int i = 0; i < 6; ++i) text(b, f, 8 + 230 * (i / 3), 15 + 16 * (i % 3), kWeiss(), zeilen[i]);
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    text(b, f, 8 + 230 * static_cast<int>(i / 3), 15 + 16 * static_cast<int>(i % 3), kWeiss(), zeilen[i]);
 }
 
 // A value too long for the body after its tab stop goes on below it, from
@@ -511,6 +504,20 @@ std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr) {
     v.push_back(zeile("Vorliegende Angebote^tl0190: %d", n));
   }
   return v;
+}
+
+std::vector<std::string> Spieler_Screen_Karte_Zeilen(int team, int spnr) {
+  const int32_t tag = tsp(TEAMSP_EINTRITT, team, spnr);
+  const char* seit = tag >= 0 ? Kalender_Datum_Text_Zahlen(tag, false) : "";
+  // The transfer market is no club: a player there is club-less, as every
+  // other page names him.
+  const char* club = team == Team_Transfermarkt() ? "vereinslos" : team_name(team);
+  return {zeile("Alter^tl0090: %d Jahre", Spieler_Alter(spnr)),
+          zeile("Größe^tl0090: %d cm"_w, Spieler_Groesse(spnr)),
+          zeile("Stärke^tl0090: %d"_w, Spieler_Staerke(spnr)),
+          zeile("Position^tl0090: %s", Spieler_Screen_Position_Wort(Spieler_Art(spnr))),
+          zeile("Aktueller Club^tl0090: %s", club),
+          zeile("Seit^tl0090: %s", seit ? seit : "")};
 }
 
 std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {

@@ -67,6 +67,8 @@ std::string Spieler_Screen_Vertragsdauer_Text(int32_t monate);
 const char* Spieler_Screen_Zufriedenheit_Text(int32_t zufriedenheit);
 // The contract block (left out for a transfer-market player).
 std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr);
+// The card above the pages: two columns of three lines.
+std::vector<std::string> Spieler_Screen_Karte_Zeilen(int team, int spnr);
 std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr);
 std::vector<std::string> Spieler_Screen_Detail_Zeilen(int team, int spnr);
 // Market valuation: the salary the player expects and the fee estimate

@@ -247,8 +247,16 @@ bool weiter() {
         return warten_auf(false);
       lauf.alter_max = p->alter_max[0];
       lauf.zeilen_nach_zug = static_cast<int>(Spieler_Suche_Angezeigt().size());
-      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt())
-        lauf.juenger = lauf.juenger && Spieler_Alter(z.spnr) <= lauf.alter_max;
+      // The assistant's own search positions stay on after he handed the
+      // transfers back: the rows one of them brings are not the slider's.
+      const Suche_Filter filter = Spieler_Suche_Filter_Lesen(lauf.team);
+      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt()) {
+        const Suche_Kandidat k = Spieler_Suche_Kandidat_Lesen(lauf.team, z.team, z.spnr);
+        bool andere = false;
+        for (int i = 1; i < SUCHE_POSITIONEN; ++i)
+          andere = andere || (filter.position[i].aktiv && Spieler_Suche_Position_Passt(filter.position[i], k));
+        lauf.juenger = lauf.juenger && (andere || Spieler_Alter(z.spnr) <= lauf.alter_max);
+      }
       skript::maus_bewegen(590, 430);
       bild("kader_suche_regler.png");
       const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
