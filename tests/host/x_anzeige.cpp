@@ -335,6 +335,26 @@ bool klicken(const Server& server, const std::string& titel, int x, int y) {
   });
 }
 
+bool fokus_klicken(const Server& server, const std::string& titel, int x, int y) {
+  if (!haende_da()) return false;
+  const bool weg = mit_display(server, [&](Display* d) {
+    XSetInputFocus(d, None, RevertToNone, CurrentTime);
+    return true;
+  });
+  return weg && mit_display(server, [&](Display* d) {
+           const Window w = suchen(d, DefaultRootWindow(d), titel);
+           if (!w) return false;
+           int wx = 0, wy = 0;
+           Window kind = 0;
+           XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
+           xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
+           XSetInputFocus(d, w, RevertToParent, CurrentTime);
+           xtest().knopf(d, 1, True, CurrentTime);
+           xtest().knopf(d, 1, False, CurrentTime);
+           return true;
+         });
+}
+
 void Fenster_Test::SetUp() {
   if (!vorhanden()) GTEST_SKIP() << "no Xvfb here";
   if (haende_ && !haende_da()) GTEST_SKIP() << "no XTest library here";

@@ -102,6 +102,11 @@ bool taste(const Server& server, unsigned long keysym, bool shift = false);
 // coordinates).
 bool klicken(const Server& server, const std::string& titel, int x, int y);
 
+// A left click as a window manager that gives the focus on a click lets it
+// through: the focus lies elsewhere, and the window gets it just before the
+// press reaches it.
+bool fokus_klicken(const Server& server, const std::string& titel, int x, int y);
+
 // ---- A test on its own display ------------------------------------------------
 
 // A test with a server of its own and the program it starts there: skipped
