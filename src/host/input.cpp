@@ -135,7 +135,7 @@ bool make_up_release(int button, Message& m) {
   return button_message(button, false, 1, m);
 }
 
-// A button held by the hand on the real mouse that SDL's real state of the
+// A button held by the hand on the real mouse that the real state of the
 // buttons (asked of the window system) shows up: its release never reached
 // the window, and is made up. Asked at most every kEchtPruefenMs while such a
 // button is held, at once after the pointer left the window; never while a
@@ -151,9 +151,14 @@ bool lost_release(Message& m) {
   real_checked_at = now;
   SDL_PumpEvents();
   if (SDL_HasEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) return false;
-  const uint32_t real = SDL_GetGlobalMouseState(nullptr, nullptr);
-  const uint32_t mask[4] = {0, SDL_BUTTON(SDL_BUTTON_LEFT), SDL_BUTTON(SDL_BUTTON_RIGHT),
-                            SDL_BUTTON(SDL_BUTTON_MIDDLE)};
+  // The server's own state where there is X; else SDL's.
+  unsigned real = 0;
+  if (!x11_buttons_held(real)) {
+    const uint32_t sdl = SDL_GetGlobalMouseState(nullptr, nullptr);
+    real = ((sdl & SDL_BUTTON_LMASK) ? 1u : 0u) | ((sdl & SDL_BUTTON_RMASK) ? 2u : 0u) |
+           ((sdl & SDL_BUTTON_MMASK) ? 4u : 0u);
+  }
+  const unsigned mask[4] = {0, 1, 2, 4};
   for (int b = 1; b <= 3; ++b) {
     m = Message{};
     if (buttons[b] && held_by_window[b] && !(real & mask[b])) return make_up_release(b, m);
