@@ -109,10 +109,7 @@ bool tippen(Feld& f, int zeichen, const char* zeichensatz) {
   return false;
 }
 
-void warten_bis_losgelassen() {
-  while (Win95_Maustasten() != 0 && !Beenden_Flag)
-    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-}
+void warten_bis_losgelassen() { Maus_Loslassen_Abwarten(3); }
 
 }  // namespace
 

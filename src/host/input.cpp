@@ -41,6 +41,18 @@ constexpr std::size_t TYPED_MAX = 256;
 // Set while the program thread waits in input_wait.
 std::atomic<bool> waiting{false};
 
+// Who holds each button down: the hand on the real mouse (a press that came
+// from SDL) or the script's. Program thread only.
+bool held_by_window[4];
+// A release made up from the real state: the window's own release of that
+// press, should it still come, is not a second one.
+bool release_made_up[4];
+// SDL's real state of the buttons is asked again after this long at the
+// latest while a button is held, at once after the pointer left the window.
+constexpr uint32_t kEchtPruefenMs = 50;
+uint32_t real_checked_at = 0;
+bool real_check_due = false;
+
 bool pop(Input& item) {
   std::lock_guard<std::mutex> lock(script_mutex);
   if (script.empty()) return false;
@@ -64,6 +76,8 @@ bool poll_sdl(Input& item) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_SYSWMEVENT) x11_system_event(e);
+    // Outside the window a release may never reach it: the real state is asked.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) real_check_due = true;
     if (!sdl_input(e, item)) continue;
     if (item.kind == Input::move) {
       // A run of moves is one move to where it ended, as a message queue keeps it.
@@ -99,8 +113,62 @@ std::vector<int> typed_bytes(const std::string& text) {
   return out;
 }
 
-// Applies the item to the reported state and makes its message.
-bool apply(Input& item, Message& m) {
+void button_event(int button, bool down) {
+  if (button_events.size() >= BUTTON_EVENTS_MAX) button_events.pop_front();
+  button_events.push_back(Button_Event{button, down, pointer_x, pointer_y});
+}
+
+// The message of a press or release of the button where the pointer is.
+bool button_message(int button, bool down, int clicks, Message& m) {
+  m.param2 = ((pointer_y & 0xFFFF) << 16) | (pointer_x & 0xFFFF);
+  if (button == 1) m.id = down ? (clicks >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+  if (button == 2) m.id = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+  return m.id != 0;
+}
+
+// The held button is no longer held, though no release of it came: let go
+// of as if it had come, its release taken like any other.
+bool make_up_release(int button, Message& m) {
+  buttons[button] = false;
+  release_made_up[button] = true;
+  button_event(button, false);
+  return button_message(button, false, 1, m);
+}
+
+// A button held by the hand on the real mouse that the real state of the
+// buttons (asked of the window system) shows up: its release never reached
+// the window, and is made up. Asked at most every kEchtPruefenMs while such a
+// button is held, at once after the pointer left the window; never while a
+// press or release waits in SDL's queue (a release on its way goes first).
+bool lost_release(Message& m) {
+  if (!sdl_window() || !window_usable()) return false;
+  bool held = false;
+  for (int b = 1; b <= 3; ++b) held |= buttons[b] && held_by_window[b];
+  if (!held) return false;
+  const uint32_t now = SDL_GetTicks();
+  if (!real_check_due && now - real_checked_at < kEchtPruefenMs) return false;
+  real_check_due = false;
+  real_checked_at = now;
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) return false;
+  // The server's own state where there is X; else SDL's.
+  unsigned real = 0;
+  if (!x11_buttons_held(real)) {
+    const uint32_t sdl = SDL_GetGlobalMouseState(nullptr, nullptr);
+    real = ((sdl & SDL_BUTTON_LMASK) ? 1u : 0u) | ((sdl & SDL_BUTTON_RMASK) ? 2u : 0u) |
+           ((sdl & SDL_BUTTON_MMASK) ? 4u : 0u);
+  }
+  const unsigned mask[4] = {0, 1, 2, 4};
+  for (int b = 1; b <= 3; ++b) {
+    m = Message{};
+    if (buttons[b] && held_by_window[b] && !(real & mask[b])) return make_up_release(b, m);
+  }
+  return false;
+}
+
+// Applies the item to the reported state and makes its message; `from_window`
+// for an item that came from SDL, not from the script.
+bool apply(Input& item, Message& m, bool from_window) {
   m = Message{};
   switch (item.kind) {
     case Input::move:
@@ -108,15 +176,25 @@ bool apply(Input& item, Message& m) {
       m.id = WM_MOUSEMOVE;
       m.param2 = ((item.b & 0xFFFF) << 16) | (item.a & 0xFFFF);
       return true;
-    case Input::button:
+    case Input::button: {
       if (item.a < 1 || item.a > 3) return false;
-      buttons[item.a] = item.b != 0;
-      if (button_events.size() >= BUTTON_EVENTS_MAX) button_events.pop_front();
-      button_events.push_back(Button_Event{item.a, item.b != 0, pointer_x, pointer_y});
-      m.param2 = ((pointer_y & 0xFFFF) << 16) | (pointer_x & 0xFFFF);
-      if (item.a == 1) m.id = item.b ? (item.c >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
-      if (item.a == 2) m.id = item.b ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-      return m.id != 0;
+      const bool down = item.b != 0;
+      // The late release of a press already let go of.
+      if (!down && !buttons[item.a] && release_made_up[item.a]) {
+        release_made_up[item.a] = false;
+        return false;
+      }
+      release_made_up[item.a] = false;
+      buttons[item.a] = down;
+      held_by_window[item.a] = down && from_window;
+      button_event(item.a, down);
+      return button_message(item.a, down, item.c, m);
+    }
+    case Input::unheard_release:
+      if (item.a < 1 || item.a > 3) return false;
+      // The script's hand is the real state of its presses: it is seen at once.
+      if (buttons[item.a] && !held_by_window[item.a]) return make_up_release(item.a, m);
+      return false;
     case Input::key:
       if (item.a <= 0 || item.a > 255) return false;
       keys[item.a] = item.b != 0;
@@ -133,6 +211,15 @@ bool apply(Input& item, Message& m) {
     case Input::close: m.id = WM_CLOSE; return true;
     case Input::wait: sleep_ms(static_cast<uint32_t>(item.a > 0 ? item.a : 0)); return false;
     case Input::activate:
+      // Without the focus the window hears no release: what was held is let
+      // go now, and a release that still comes is not a second one.
+      if (item.a == 0)
+        for (int b = 1; b <= 3; ++b)
+          if (buttons[b]) {
+            Message release;
+            make_up_release(b, release);
+          }
+      m = Message{};
       m.id = WM_ACTIVATEAPP;
       m.param1 = item.a;
       return true;
@@ -213,6 +300,7 @@ void input_reset() {
   input_clear();
   pointer_x = 0, pointer_y = 0;
   for (auto& b : buttons) b = false;
+  for (int b = 0; b < 4; ++b) held_by_window[b] = release_made_up[b] = false;
   for (auto& k : keys) k = false;
   button_events.clear();
   typed.clear();
@@ -255,15 +343,18 @@ bool take_message(Message& message) {
     message.id = id;
     return true;
   }
+  if (lost_release(message)) return true;
   Input item;
+  bool from_window = false;
   if (!pop(item)) {
     if (clock_is_virtual()) {
       sleep_ms(1);
       return false;
     }
     if (!poll_sdl(item)) return false;
+    from_window = true;
   }
-  return apply(item, message);
+  return apply(item, message, from_window);
 }
 
 void input_wait(uint32_t ms) {

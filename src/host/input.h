@@ -67,11 +67,31 @@ struct Message {
 };
 
 // One item of input. Buttons: 1 left, 2 right, 3 middle.
+//
+// `unheard_release`: the hand lets go of a button where the window hears
+// nothing of it (outside the window, or a release the window system lost).
+// The button's real state is up from then on, and the window learns it from
+// that state, as it does when SDL's real state of the buttons, a leave of
+// the window or the loss of focus says a button is no longer held: the
+// button is let go then as if its release had come.
 struct Input {
-  enum Kind { move, button, key, wheel, close, wait, activate, paint, set_cursor, call, text } kind = wait;
-  int a = 0;                     // move: x; button: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
-  int b = 0;                     // move: y; button, key: 1 down, 0 up
-  int c = 0;                     // button: clicks (2 = the second click of a double click)
+  enum Kind {
+    move,
+    button,
+    key,
+    wheel,
+    close,
+    wait,
+    activate,
+    paint,
+    set_cursor,
+    call,
+    text,
+    unheard_release
+  } kind = wait;
+  int a = 0;  // move: x; button, unheard_release: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
+  int b = 0;  // move: y; button, key: 1 down, 0 up
+  int c = 0;  // button: clicks (2 = the second click of a double click)
   std::function<void()> action;  // call: run on the program thread when taken
   std::string characters;        // text: what was typed, UTF-8
 };

@@ -32,6 +32,8 @@ std::size_t offen() { return input_pending(); }
 void maus_bewegen(int x, int y) { push(Input::move, x, y); }
 void maustaste(int taste, bool runter) { push(Input::button, taste, runter ? 1 : 0, 1); }
 
+void maustaste_ungehoert_loslassen(int taste) { push(Input::unheard_release, taste); }
+
 void klicken(int x, int y, int taste) {
   maus_bewegen(x, y);
   maustaste(taste, true);

@@ -31,6 +31,10 @@ std::size_t offen();  // items not yet taken
 void maus_bewegen(int x, int y);
 // Buttons: 1 left, 2 right.
 void maustaste(int taste, bool runter);
+// The hand lets go of a held button where the window hears no release (the
+// pointer outside it, a release the window system lost): no release message
+// comes, the button is up only in its real state.
+void maustaste_ungehoert_loslassen(int taste);
 // Move there, press and release.
 void klicken(int x, int y, int taste = 1);
 // The second press of a left double click, then its release.

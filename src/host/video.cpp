@@ -172,6 +172,10 @@ bool window_create(const char* title) {
   ::setenv("SDL_VIDEO_X11_WMCLASS", env_set("VELTRA_WINDOWED") ? "testClass" : "Veltra Vororaza Manager V2.0", 0);
   // A signal ends the run the way closing the window does, also while a message box is open.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The click that gives the window the focus is a click of the game as
+  // well: SDL would drop a press that comes just after the focus (under a
+  // window manager the first click on the window that just appeared).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   install_signal_handlers();
   x11_prepare();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

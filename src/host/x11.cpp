@@ -126,6 +126,17 @@ void x11_watch(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+bool x11_buttons_held(unsigned& held) {
+  Display* d = watched.load();
+  if (d == nullptr || x11_display_gone()) return false;
+  ::Window wurzel = 0, kind = 0;
+  int rx = 0, ry = 0, wx = 0, wy = 0;
+  unsigned maske = 0;
+  if (!XQueryPointer(d, DefaultRootWindow(d), &wurzel, &kind, &rx, &ry, &wx, &wy, &maske)) return false;
+  held = ((maske & Button1Mask) ? 1u : 0u) | ((maske & Button3Mask) ? 2u : 0u) | ((maske & Button2Mask) ? 4u : 0u);
+  return true;
+}
+
 void x11_system_event(const SDL_Event& event) {
   if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = event.syswm.msg->msg.x11.event;
@@ -142,6 +153,7 @@ namespace host {
 void x11_prepare() {}
 bool x11_display_gone() { return false; }
 void x11_watch(SDL_Window*) {}
+bool x11_buttons_held(unsigned&) { return false; }
 void x11_system_event(const SDL_Event&) {}
 
 }  // namespace host

@@ -26,6 +26,11 @@ void x11_watch(SDL_Window* window);
 // over what the failed requests left behind. False without X.
 bool x11_display_gone();
 
+// The buttons the hand on the mouse holds now, as the server knows them (1
+// left, 2 right, 4 middle), whatever window had their events; false when
+// the server cannot be asked (no X).
+bool x11_buttons_held(unsigned& held);
+
 // An event of the windowing system that SDL passes on as it is; a destroy of
 // our window records the end.
 void x11_system_event(const SDL_Event& event);

@@ -334,8 +334,7 @@ int untermenue_zeigen(Panel& p, int i, Lauf& l);
 // The list's waiting loop, one window message per pass.
 void laufen(Panel& p, Lauf& l) {
   const Menue_Kontextmenue* k = p.liste;
-  if (!p.unter)
-    while (Win95_Maustasten() == 2 && !Beenden_Flag) pumpen();
+  if (!p.unter) Maus_Loslassen_Abwarten(2);
   uint32_t drinnen = Win95_Get_Zeit();
   uint32_t ruhe = drinnen;
   bool ruhe_verbraucht = false;

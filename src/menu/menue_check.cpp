@@ -167,11 +167,9 @@ void klick_genommen() {
   z.klick_passe = 0;
 }
 
-// Pumps messages until the buttons are let go (or the program ends).
-void warte_losgelassen() {
-  while (Win95_Maustasten() != 0 && !Beenden_Flag)
-    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-}
+// Pumps messages until the buttons are let go (or the program ends, or
+// other input comes).
+void warte_losgelassen() { Maus_Loslassen_Abwarten(3); }
 
 // Pumps messages for `ms`; the buttons as they are then.
 int tasten_nach(uint32_t ms) {

@@ -236,14 +236,10 @@ void credits_zeigen() {
   Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, seite, 0, 0);
   Bitmap_Befreien(bild);
   // Headless, nobody is there to press a button unless the script says so.
-  auto warten = [](bool gedrueckt) {
-    while ((Win95_Maustasten() != 0) != gedrueckt && !Beenden_Flag) {
-      if (host::headless() && host::input_pending() == 0) return;
-      if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-    }
-  };
-  warten(true);
-  warten(false);
+  const auto niemand = [] { return host::headless() && host::input_pending() == 0; };
+  while (Win95_Maustasten() == 0 && !Beenden_Flag && !niemand())
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  if (!niemand()) Maus_Loslassen_Abwarten(3);
   Bitmap_Blit(sicherung, 0, 0, sicherung->breite, 480, seite, 0, 0);
   Bitmap_Befreien(sicherung);
 }

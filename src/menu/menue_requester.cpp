@@ -162,14 +162,7 @@ bool hat_lokalen_manager(int team) { return team_haken.Team_Hat_Manager(team) &&
 // A requester nobody can see answers at once.
 bool sofort_antworten() { return Menue_Screen_Seite() == nullptr || (host::headless() && !skript_bedient); }
 
-void pumpen() {
-  const uint32_t vorher = Win95_Get_Zeit();
-  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
-}
-
-void warten_bis_losgelassen(int tasten) {
-  while ((Win95_Maustasten() & tasten) != 0 && !Beenden_Flag) pumpen();
-}
+void warten_bis_losgelassen(int tasten) { Maus_Loslassen_Abwarten(tasten); }
 
 Menue_Icon* tabelle_icon(int nummer) { return Menue_Icon_In_Tabelle_Suchen(nummer, Menue_Requester_Tabelle); }
 

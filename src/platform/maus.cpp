@@ -3,13 +3,32 @@
 #include <cstddef>
 
 #include "host/input.h"
+#include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
+#include "platform/timer.h"
 
 int Win95_Maustasten() {
   if (host::mouse_button(1)) return 1;
   if (host::mouse_button(2)) return 2;
   return 0;
+}
+
+void Maus_Loslassen_Abwarten(int tasten) {
+  const auto gehalten = [](int maske) {
+    return ((maske & 1) && host::mouse_button(1)) || ((maske & 2) && host::mouse_button(2));
+  };
+  const uint32_t tastendruecke = Eingabe_Zustand.tastendruecke;
+  while (gehalten(tasten) && !Beenden_Flag) {
+    if (Eingabe_Zustand.tastendruecke != tastendruecke || gehalten(3 & ~tasten)) return;
+    const uint32_t vorher = Win95_Get_Zeit();
+    if (Win95_Nachricht_Holen()) continue;
+    // Nothing came: a wait for the next input, short enough for the host to
+    // look at the real state of the buttons meanwhile.
+    Win95_Auf_Eingabe_Warten(25);
+    // A clock that stands still (the tests' own) moves on by a step.
+    if (Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
+  }
 }
 
 int Win95_Maus_X() { return host::mouse_x(); }

@@ -10,6 +10,13 @@ int Win95_Maustasten();
 int Win95_Maus_X();
 int Win95_Maus_Y();
 
+// Waits, pumping messages, while a button of `tasten` (1 left, 2 right, 3
+// both) is held: until it is let go, the program is to end, or other input
+// comes (a key pressed, the other button pressed). A release the window never
+// hears of holds nothing either: the host lets go of the button when its real
+// state, a leave of the window or the loss of focus says it is up.
+void Maus_Loslassen_Abwarten(int tasten);
+
 // Pumps one window message, then the buttons as Win95_Maustasten.
 int Maus_Tasten();
 int Maus_X();

@@ -148,6 +148,50 @@ TEST(Knopfereignisse, PressesAndReleasesWaitInOrderWithTheirPlace) {
   EXPECT_FALSE(host::button_event_peek(b));
 }
 
+// A release the window never hears of (made outside it, lost by the window
+// system, or while the focus was elsewhere) lets go of the button all the
+// same, with a release in the queue; the window's own release of that press,
+// should it still come, is no second one.
+TEST(Knopfereignisse, AReleaseTheWindowNeverHearsLetsGoOfTheButtonOnce) {
+  struct Fall {
+    const char* name;
+    int taste;
+    std::function<void()> ungehoert;
+  };
+  const Fall faelle[] = {
+      {"let go outside the window", 2, [] { host::skript::maustaste_ungehoert_loslassen(2); }},
+      {"focus lost", 1, [] { host::skript::aktivieren(false); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    host::input_reset();
+    host::skript::maus_bewegen(30, 40);
+    host::skript::maustaste(f.taste, true);
+    f.ungehoert();
+    alles_nehmen();
+    EXPECT_FALSE(host::mouse_button(f.taste));
+    for (const bool runter : {true, false}) {
+      host::Button_Event b;
+      ASSERT_TRUE(host::button_event_peek(b));
+      EXPECT_EQ(b.button, f.taste);
+      EXPECT_EQ(b.down, runter);
+      host::button_event_pop();
+    }
+    // The release itself, late: nothing more; the next press counts.
+    host::skript::aktivieren(true);
+    host::skript::maustaste(f.taste, false);
+    host::skript::maustaste(f.taste, true);
+    alles_nehmen();
+    host::Button_Event b;
+    ASSERT_TRUE(host::button_event_peek(b));
+    EXPECT_TRUE(b.down);
+    host::button_event_pop();
+    EXPECT_FALSE(host::button_event_peek(b));
+    EXPECT_TRUE(host::mouse_button(f.taste));
+  }
+  host::input_reset();
+}
+
 // Typed text arrives character by character in the game's 8-bit text:
 // umlauts whole, what it cannot hold (and control characters) left out.
 TEST(Texteingabe, TypedTextKeepsItsUmlautsAndDropsWhatTheGameCannotShow) {

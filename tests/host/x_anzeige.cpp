@@ -335,6 +335,33 @@ bool klicken(const Server& server, const std::string& titel, int x, int y) {
   });
 }
 
+bool fokus_klicken(const Server& server, const std::string& titel, int x, int y, int nach_ms) {
+  if (!haende_da()) return false;
+  const bool weg = mit_display(server, [&](Display* d) {
+    xtest().bewegung(d, -1, 0, 0, CurrentTime);
+    XSetInputFocus(d, None, RevertToNone, CurrentTime);
+    return true;
+  });
+  Display* d = weg ? XOpenDisplay(server.name().c_str()) : nullptr;
+  if (!d) return false;
+  XSetErrorHandler(fehler_still);
+  const Window w = suchen(d, DefaultRootWindow(d), titel);
+  if (w) {
+    int wx = 0, wy = 0;
+    Window kind = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
+    xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    if (nach_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(nach_ms));
+    xtest().knopf(d, 1, True, CurrentTime);
+    xtest().knopf(d, 1, False, CurrentTime);
+    XSync(d, False);
+  }
+  XCloseDisplay(d);
+  return w != 0;
+}
+
 void Fenster_Test::SetUp() {
   if (!vorhanden()) GTEST_SKIP() << "no Xvfb here";
   if (haende_ && !haende_da()) GTEST_SKIP() << "no XTest library here";

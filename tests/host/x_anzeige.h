@@ -102,6 +102,13 @@ bool taste(const Server& server, unsigned long keysym, bool shift = false);
 // coordinates).
 bool klicken(const Server& server, const std::string& titel, int x, int y);
 
+// A left click on the window while the focus lies elsewhere: the pointer
+// comes from outside the window, the window gets the focus as a window
+// manager gives it, and the press comes `nach_ms` later (0: the focus comes
+// with the press, as where a click gives it; more: as where the focus
+// follows the pointer).
+bool fokus_klicken(const Server& server, const std::string& titel, int x, int y, int nach_ms = 0);
+
 // ---- A test on its own display ------------------------------------------------
 
 // A test with a server of its own and the program it starts there: skipped

@@ -225,6 +225,40 @@ TEST_F(Eingabe, MessagePumpWaitsAHundredFiftyMillisecondsOfTheClock) {
   EXPECT_EQ(skript::uhr() - start, 150u);
 }
 
+// A wait for the right button's release (a menu opened by its press) ends
+// when it is let go, also where the window never hears the release, and on
+// other input; only what the script does last, the end of the program,
+// would otherwise end it.
+TEST_F(Eingabe, WaitingForAReleaseEndsWithoutTheReleaseMessageToo) {
+  // clang-format off
+  const Fall faelle[] = {
+      {"released", [] { skript::maustaste(2, false); }, 0},
+      {"let go where the window hears nothing", [] { skript::maustaste_ungehoert_loslassen(2); }, 0},
+      {"focus lost", [] {
+         skript::aktivieren(false);
+         skript::aktivieren(true);
+       }, 0},
+      {"a key", [] { skript::tippen('A'); }, 2},
+      {"the other button", [] { skript::maustaste(1, true); }, 1},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testhilfe::eingabe_neu();
+    skript::maus_bewegen(100, 50);
+    skript::maustaste(2, true);
+    alles_pumpen();
+    skript::warten(100);
+    f.eingabe();
+    skript::warten(100);
+    skript::aufruf([] { Beenden_Flag = 1; });
+    Maus_Loslassen_Abwarten(2);
+    EXPECT_EQ(Beenden_Flag.load(), 0);
+    EXPECT_EQ(Win95_Maustasten(), f.erwartet);
+  }
+  testhilfe::eingabe_neu();
+}
+
 TEST_F(Eingabe, ActivationFollowsTheWindow) {
   skript::aktivieren(false);
   alles_pumpen();

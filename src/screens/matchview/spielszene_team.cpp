@@ -65,9 +65,7 @@ void Spielszene_Teamscreen_Schritt(Spielfeld_Werte* werte) {
 
 void Spielszene_Teamscreen_Schliessen() {
   Aufstellung_Schliessen();
-  while (Win95_Maustasten() != 0 && !Beenden_Flag) {
-    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-  }
+  Maus_Loslassen_Abwarten(3);
   // The presses made on the screen were its own: the view's panels, which read
   // the click queue, would take the back button's press for the menu button
   // under it.
