@@ -719,7 +719,10 @@ struct Kandidat {
 // The seller's willingness to let a player go without a fee near his
 // contract's end, on the 75..95 scale of the draw it is compared with: a
 // richer club holds out for its fee more often.
-int32_t bereitschaft(int team) { return 60 + std::clamp(Team_Finanzkraft(team), 0, 99) * 35 / 99; }
+// A youth team has no finances to ask about: it counts as the poorest.
+int32_t bereitschaft(int team) {
+  return 60 + (Team_Ist_Pseudo(team) ? 0 : std::clamp(Team_Finanzkraft(team), 0, 99) * 35 / 99);
+}
 
 bool ist_interessent(const Suche& s, int c, int spnr) {
   const int markt = Team_Transfermarkt();
@@ -835,7 +838,11 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     if (Zufall_Bereich(150, 200) < m) m = Zufall_Bereich(150, 200);
     const int32_t rest = std::max(ts_lesen(TEAMSP_VERTRAG_MONATE, c, spnr), int32_t{0});
     bool ohne_abloese = false;
-    if (rest < Zufall_Bereich(3, 7)) ohne_abloese = Zufall_Bereich(0, 20) + 75 > bereitschaft(c) && c != markt;
+    // The market always asks a fee; it has no finances to be asked about.
+    if (rest < Zufall_Bereich(3, 7)) {
+      const int32_t wurf = Zufall_Bereich(0, 20);
+      ohne_abloese = c != markt && wurf + 75 > bereitschaft(c);
+    }
     int32_t monate;
     if (b_manager) {
       monate = Zufall_Bereich(2, 4) * 12;
@@ -1172,7 +1179,7 @@ bool Richter_Vertragsende_Wechsel(int team, int spnr) {
 }
 
 void Richter_Spieler_Transfer_Marktplatz() {
-  Debug_Printf("Richter_Spieler_Transfer_Marktplatz: REIN!");
+  Debug_Printf("Richter_Spieler_Transfer_Marktplatz: REIN!\n");
   Team_Transfer_Prioritaeten();
   std::vector<int32_t> teams;
   const int markt = Team_Transfermarkt();
@@ -1181,7 +1188,7 @@ void Richter_Spieler_Transfer_Marktplatz() {
     if (t != markt && !Team_Ist_Pseudo(t) && Team_Ist_Normal(t, 0)) teams.push_back(t);
   if (!teams.empty()) Array_Mischen(teams.data(), static_cast<int32_t>(teams.size()));
   Richter_Spieler_Transfer_Suche_Spieler(teams.data(), static_cast<int>(teams.size()));
-  Debug_Printf("Richter_Spieler_Transfer_Marktplatz: RAUS!");
+  Debug_Printf("Richter_Spieler_Transfer_Marktplatz: RAUS!\n");
 }
 
 void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {

@@ -14,6 +14,8 @@ constexpr int32_t SPIELER_POSITION_TORWART = 459;
 constexpr int TRIKOTFARBEN_GROESSE = 36;
 constexpr int TRIKOTFARBEN_TORWART = 24;
 
+// No player (-1, as for a club's shirt with no number) is no goalkeeper, and
+// is not asked about.
 inline bool Spieler_Ist_Torwart(int spnr) {
-  return Spieler_Bild_Daten.lieblingsposition(spnr) == SPIELER_POSITION_TORWART;
+  return spnr >= 0 && Spieler_Bild_Daten.lieblingsposition(spnr) == SPIELER_POSITION_TORWART;
 }

@@ -41,6 +41,11 @@ void kapitaen_bestimmen(int team, bool mit_assistent) {
       elf.push_back(kader[i]);
   if (elf.empty()) return;
   const int32_t spnr = elf[static_cast<std::size_t>(Zufall(0, static_cast<int32_t>(elf.size()) - 1))];
+  // The armband is the club's only one: a captain out of the eleven (hurt,
+  // suspended, dropped) gives it up. Kept, he made a second captain as soon
+  // as he was back in the eleven.
+  for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i)
+    Teamspieler_Flags_Loeschen(team, kader[i], TEAMSP_FLAG_KAPITAEN);
   Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(TEAMSP_FLAG_KAPITAEN), WERT_BITS_SETZEN);
   if (!mit_assistent)
     Menue_Requester(REQUESTER_MELDUNG, team,

@@ -117,7 +117,25 @@ void standards_loeschen(Spielfeld& s) { std::fill(std::begin(s.standard_flag), s
 // What every end of a half clears: the busy actions and the flags of the
 // players that do not outlast it.
 void halbzeit_aufraeumen(Spielfeld& s) {
-  for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.akteur[i].rolle = 0;
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+    Spielfeld_Akteur& a = s.akteur[i];
+    // A player the whistle caught on his way off after a substitution has
+    // left all the same, as at a kick-off: he sits on the bench. Kept on the
+    // pitch without his role, he played on beside his substitute as a twelfth
+    // man, and took a place among the shoot-out's takers.
+    if (a.rolle == ROLLE_GEHT_RAUS || a.rolle == ROLLE_GEHT_RAUS_LAEUFT) {
+      Spielfeld_Spieler& sp = s.spieler[i];
+      if (!(sp.status & (SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT))) sp.status &= ~SPIELER_AUF_DEM_FELD;
+      sp.status |= SPIELER_HAT_FELD_VERLASSEN;
+      int32_t x = 0;
+      int32_t y = 0;
+      Spielfeld_Bankplatz_Vergeben(&s, i, &x, &y);
+      Spielfeld_Akteur_Setzen(&s, i, x, y, 0);
+      a.vx = a.vy = 0.0f;
+      a.aktiv = 0;
+    }
+    a.rolle = 0;
+  }
   for (Spielfeld_Spieler& sp : s.spieler) sp.status &= SPIELER_HALBZEIT_MASKE;
 }
 

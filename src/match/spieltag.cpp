@@ -19,6 +19,7 @@
 #include "match/spielfeld_parallel.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_szene.h"
 #include "menu/menue_optionen.h"
 #include "records/personal.h"
@@ -378,8 +379,11 @@ void elfer_schreiben(const Spieltag_Elfmeter& b, int32_t* z) {
 }
 
 // The shoot-out of a game that ended level: its takers (the players on the
-// pitch, shuffled) from the match's own random stream. A player sent off keeps
-// his place on the pitch so that nobody takes it, but takes no kick.
+// pitch at the final whistle, shuffled) from the match's own random stream. A
+// player sent off, or one hurt (down, limping off, gone), keeps his mark of the
+// pitch (so that nobody takes his place, and for his walk off and the
+// records), but takes no kick; nor does one who has left the pitch. Counted,
+// such a player made a twelfth and cut one of the eleven.
 bool elfer_aufstellen(int lock, Spieltag_Elfmeter& b) {
   b = Spieltag_Elfmeter{};
   const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
@@ -394,12 +398,20 @@ bool elfer_aufstellen(int lock, Spieltag_Elfmeter& b) {
     int n = 0;
     for (int i = 0; feld && i < SPIELFELD_SPIELER / 2; ++i) {
       const Spielfeld_Spieler& sp = feld->spieler[seite * SPIELFELD_SPIELER / 2 + i];
-      if (sp.nummer >= 0 && (sp.status & SPIELER_AUF_DEM_FELD) && !(sp.status & (SPIELER_GELBROT | SPIELER_ROT)))
+      if (sp.nummer >= 0 && (sp.status & SPIELER_AUF_DEM_FELD) &&
+          !(sp.status & (SPIELER_GELBROT | SPIELER_ROT | SPIELER_VERLETZT | SPIELER_HAT_FELD_VERLASSEN)))
         auf_dem_feld[n++] = sp.nummer;
     }
     Array_Mischen(auf_dem_feld, n);
     if (n > SPIELTAG_SCHUETZEN) {
-      Debug_Printf("Team %d spielt mit zu vielen Spielern", seite == 0 ? s->heim : s->gast);
+      for (int i = 0; feld && i < SPIELFELD_SPIELER / 2; ++i) {
+        const Spielfeld_Spieler& sp = feld->spieler[seite * SPIELFELD_SPIELER / 2 + i];
+        const Spielfeld_Akteur& ak = feld->akteur[seite * SPIELFELD_SPIELER / 2 + i];
+        Debug_Printf("DBG %d nr=%d status=%x rolle=%d aktiv=%d tw=%d min=%d zustand=%d wz=%d\n", i, sp.nummer,
+                     sp.status, ak.rolle, ak.aktiv, ak.torwart, feld->minute, feld->Zustand,
+                     feld->wechsel_zaehler[seite]);
+      }
+      Debug_Printf("Team %d spielt mit zu vielen Spielern\n", seite == 0 ? s->heim : s->gast);
       n = SPIELTAG_SCHUETZEN;
     }
     std::copy(auf_dem_feld, auf_dem_feld + n, b.schuetzen[seite]);

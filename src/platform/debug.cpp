@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "host/host.h"
 
@@ -17,6 +18,14 @@ std::string format_bounded(std::size_t size, const char* format, va_list args) {
   return text;
 }
 
+// Every call logs whole lines: a text without its line end gets one, so that
+// it never runs into the next line of the log.
+void zeile_schreiben(std::string text) {
+  if (text.empty()) return;
+  if (text.back() != '\n') text += '\n';
+  host::log_write(text);
+}
+
 }  // namespace
 
 void Debug_Printf(const char* format, ...) {
@@ -24,7 +33,7 @@ void Debug_Printf(const char* format, ...) {
   va_start(args, format);
   std::string text = format_bounded(1024, format, args);
   va_end(args);
-  host::log_write(text);
+  zeile_schreiben(std::move(text));
 }
 
 void Log_Ausgabe(uint16_t, const char* format, ...) {
@@ -32,7 +41,7 @@ void Log_Ausgabe(uint16_t, const char* format, ...) {
   va_start(args, format);
   std::string text = format_bounded(1024, format, args);
   va_end(args);
-  host::log_write(text);
+  zeile_schreiben(std::move(text));
 }
 
 void Debug_Ausgabe(const char* format, ...) {
@@ -67,4 +76,4 @@ void Debug_Konsole_Oeffnen() {}
 
 void Debug_Konsole_Schliessen() {}
 
-void Debug_Konsole_Schreiben(const char* text) { host::log_write(text); }
+void Debug_Konsole_Schreiben(const char* text) { zeile_schreiben(text != nullptr ? text : ""); }

@@ -1,6 +1,7 @@
 // The log outputs. Every module's error and warning lines ("Modul_Funktion: text")
 // go to Debug_Printf; status lines to Status_Text. All of them end in the host's
-// log (the log file and, for tests, the captured log).
+// log (the log file and, for tests, the captured log), each as whole lines: a
+// text without its line end gets one.
 #pragma once
 
 #include <cstdint>

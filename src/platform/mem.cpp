@@ -126,8 +126,7 @@ void Mem_Exit() {
       Win95_Meldung("Mem: Speicher nicht komplett freigegeben!");
       Eingabe_Warte_Auf_Taste();
     }
-    Debug_Printf("ERROR: Unbekannter Speicher befreit:");
-    Debug_Printf(" #%4d ; Adr=%8lx ; %6d Bytes ; Belegt:%7ld\n", i,
+    Debug_Printf("ERROR: Unbekannter Speicher befreit: #%4d ; Adr=%8lx ; %6d Bytes ; Belegt:%7ld\n", i,
                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(s.adresse)), s.groesse,
                  static_cast<long>(tabelle.belegt));
     tabelle.belegt -= s.groesse;

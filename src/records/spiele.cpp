@@ -82,15 +82,12 @@ struct Lock {
 };
 
 // A growing array sorted by its key, with the capacity kept as the save game
-// records it.
+// records it. Growing past the capacity is its ordinary course, not a fault,
+// and goes unlogged.
 template <typename T>
 struct Sortiert {
-  Sortiert(const char* zu_klein_text, const char* kein_speicher_text, const char* kein_anfang_text, int start)
-      : zu_klein(zu_klein_text),
-        kein_speicher(kein_speicher_text),
-        kein_anfang(kein_anfang_text),
-        start_kapazitaet(start) {}
-  const char* zu_klein;
+  Sortiert(const char* kein_speicher_text, const char* kein_anfang_text, int start)
+      : kein_speicher(kein_speicher_text), kein_anfang(kein_anfang_text), start_kapazitaet(start) {}
   const char* kein_speicher;  // growing failed
   const char* kein_anfang;    // the first array failed
   int start_kapazitaet;
@@ -122,7 +119,6 @@ struct Sortiert {
     if (i >= 0) return eintrag[static_cast<std::size_t>(i)];
     return oder_ende(kein_speicher, [&]() -> T& {
       if (static_cast<int>(eintrag.size()) + 1 >= kapazitaet) {
-        Debug_Printf(zu_klein, kapazitaet);
         kapazitaet = kapazitaet * 120 / 100 + 1;
         eintrag.reserve(static_cast<std::size_t>(kapazitaet));
       }
@@ -266,17 +262,13 @@ struct Cursor {
   int position = 0;
 } cursor;
 
-Sortiert<Erweitert> erweitert{"Erweitertes Ereignis-Array von %d ist zu klein!\n",
-                              "Speicher für Ereigniserweiterung nicht vorhanden\n"_w,
+Sortiert<Erweitert> erweitert{"Speicher für Ereigniserweiterung nicht vorhanden\n"_w,
                               "Kein Speicher für erweiterte Spielereignisse!\n"_w, SPIELE_ERWEITERT_START};
-Sortiert<Ewig> ewig{"Ewige_Tabelle-Array von %d ist zu klein!\n", "Speicher für Ewige_Tabelle nicht vorhanden\n"_w,
-                    "Kein Speicher für Ewige Tabelle!\n"_w, 2500};
-Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", "Speicher für Serien nicht vorhanden\n"_w,
-                       "Kein Speicher für Serien!\n"_w, 3000};
-Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", "Speicher für Spiele_Gegen nicht vorhanden\n"_w,
-                      "Kein Speicher für Spiele-gegen-Statistik!\n"_w, 2500};
-Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n",
-                        "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_w,
+Sortiert<Ewig> ewig{"Speicher für Ewige_Tabelle nicht vorhanden\n"_w, "Kein Speicher für Ewige Tabelle!\n"_w, 2500};
+Sortiert<Serie> serien{"Speicher für Serien nicht vorhanden\n"_w, "Kein Speicher für Serien!\n"_w, 3000};
+Sortiert<Gegen> gegen{"Speicher für Spiele_Gegen nicht vorhanden\n"_w, "Kein Speicher für Spiele-gegen-Statistik!\n"_w,
+                      2500};
+Sortiert<Sieger> sieger{"Speicher für Wettbewerb_Sieger nicht vorhanden\n"_w,
                         "Kein Speicher für Wettbewerb-Sieger-Statistik!\n"_w, 500};
 
 // The position of each list id in `listen` (the first list with the id),
@@ -390,10 +382,7 @@ void ereignisse_anlegen(int kapazitaet) {
 // Grows the event array by a fifth until `bedarf` entries fit below its capacity.
 void ereignisse_wachsen(int bedarf) {
   int kapazitaet = static_cast<int>(ereignisse.size());
-  while (bedarf >= kapazitaet) {
-    Debug_Printf("Ereignis-Array von %d ist zu klein!\n", kapazitaet);
-    kapazitaet = kapazitaet * 120 / 100 + 1;
-  }
+  while (bedarf >= kapazitaet) kapazitaet = kapazitaet * 120 / 100 + 1;
   oder_ende("Kein Speicher für Spielereignisse!\n"_w,
             [&] { ereignisse.resize(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{}); });
 }

@@ -65,10 +65,10 @@ Statistik_Spieler* untergrenze(uint32_t spnr) {
 }
 
 // Room for one more record. The array keeps one spare slot, and it grows
-// whenever that is used up, also when a loaded game filled it completely.
+// whenever that is used up, also when a loaded game filled it completely:
+// its ordinary course, not a fault, and not logged.
 void wachsen() {
   if (M.anzahl + 1 < M.kapazitaet) return;
-  Status_Text(0, "Statistik_Spieler-Array von %d ist zu klein!\n", M.kapazitaet);
   const int neu = std::max(M.kapazitaet * 120 / 100, M.anzahl + 2);
   Statistik_Spieler* groesser = anfordern(neu);
   if (groesser == nullptr) Programm_Ende("%s", "Speicher für Statistik_Spieler nicht vorhanden\n"_w);

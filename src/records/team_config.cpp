@@ -77,10 +77,10 @@ int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? m
 void name_kuerzen(char* name) {
   Font* font = Font_Get(kListenFont);
   if (font == nullptr || Text_Breite(font, name) <= kNamenBreite) return;
-  Debug_Printf("Team: %s zu lang, wird zu ", name);
+  const std::string lang = name;
   std::size_t laenge = std::strlen(name);
   while (laenge > 0 && Text_Breite(font, name) > kNamenBreite) name[--laenge] = '\0';
-  Debug_Printf("%s\n", name);
+  Debug_Printf("Team: %s zu lang, wird zu %s\n", lang.c_str(), name);
 }
 
 // The value of the current line, or null when the keyword stands alone.

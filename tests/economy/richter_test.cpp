@@ -593,6 +593,24 @@ TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
   EXPECT_TRUE(bietet(voll, zu_kaufen));
 }
 
+// A player whose contract runs out may come for no fee when his club lets
+// him; the market and the youth team have no finances to be asked about, and
+// asking them logged a warning for every such player on the market.
+TEST_F(RichterTest, TheSearchAsksTheMarketAndTheYouthTeamNothingOfTheirFinances) {
+  const int kaeufer = 6;
+  const int vom_markt = naechster(kGruppeStuermer);
+  kommt(vom_markt, kMarkt);
+  const int aus_der_jugend = naechster(kGruppeStuermer);
+  kommt(aus_der_jugend, kJugend);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kMarkt, vom_markt, 0, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kJugend, aus_der_jugend, 0, WERT_SCHREIBEN);
+  const int32_t teams[] = {kMarkt, kaeufer};
+  sucht_jeden(kaeufer);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  EXPECT_TRUE(bietet(kaeufer, vom_markt));
+  EXPECT_EQ(host::log_captured().find("Transfermarkt-/Jugend-Team"), std::string::npos) << host::log_captured();
+}
+
 // A keeper short is a need: a computer club with its squad full but one
 // keeper still bids for the keeper its profile asks for, and for nobody
 // else; with two keepers it bids for neither.

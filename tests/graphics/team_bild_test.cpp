@@ -45,7 +45,12 @@ Resf_Bytes nummer(int k) {
 
 uint8_t farben[TRIKOTFARBEN_GROESSE] = {160, 32, 16};
 int32_t rueckennummer(int, int spnr) { return spnr == 0 ? 123 : spnr == 2 ? -4 : 5; }
-int32_t lieblingsposition(int spnr) { return spnr == 1 ? SPIELER_POSITION_TORWART : 200; }
+// The club data model logs a fault when asked about a player below 0.
+int nach_keinem_gefragt = 0;
+int32_t lieblingsposition(int spnr) {
+  if (spnr < 0) ++nach_keinem_gefragt;
+  return spnr == 1 ? SPIELER_POSITION_TORWART : 200;
+}
 const uint8_t* trikotfarben(int team) { return team == 0 ? farben : nullptr; }
 
 class Trikots : public ::testing::Test {
@@ -100,7 +105,9 @@ TEST_F(Trikots, ShirtsTakeTheClubsColourAndCarryTheNumberModulo100) {
   };
   // clang-format on
   for (const Fall& f : faelle) {
+    nach_keinem_gefragt = 0;
     Bitmap* bild = Team_Bild_Zeichnen(nullptr, f.spnr, f.team, f.flags, f.farbe);
+    EXPECT_EQ(nach_keinem_gefragt, 0) << f.name;
     ASSERT_NE(bild, nullptr) << f.name;
     EXPECT_EQ(bild->breite * 100 + bild->hoehe, f.breite * 100 + f.hoehe) << f.name;
     EXPECT_EQ(at(bild, f.breite / 2 + 4, f.hoehe - 3), f.hemd) << f.name;

@@ -1,7 +1,7 @@
 // The end of a manager's turn in the whole program: the line-up he leaves is
 // made ready for the day. On the club's match day a club without a captain
-// gets one from its eleven; more than five individual training units are
-// warned about once, not at every turn.
+// in its eleven gets one from it, who is then its only captain; more than five
+// individual training units are warned about once, not at every turn.
 #include "match/runde_abschluss.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,11 @@ struct Lauf {
   int schritt = 0;
   int team = -1;
   int32_t letzter_tag = -1;
-  bool spielt_heute = false;  // the second turn is on the club's match day
-  int kapitaene_vorher = -1;  // at the end of that turn, before the finish
-  int kapitaene = -1;         // at the next turn
+  bool spielt_heute = false;      // the second turn is on the club's match day
+  int kapitaene_vorher = -1;      // at the end of that turn, before the finish
+  int kapitaene = -1;             // at the next turn
+  int32_t alter_kapitaen = -1;    // the captain, out hurt on the match day
+  bool neuer_in_der_elf = false;  // the captain at the next turn stood in the eleven
 };
 Lauf lauf;
 
@@ -53,6 +55,15 @@ int kapitaene() {
     if (flags(kader[i]) & TEAMSP_FLAG_KAPITAEN) ++k;
   }
   return k;
+}
+
+// A player of the club in neither the eleven nor on the bench, -1 when none.
+int32_t ausser_der_elf() {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(lauf.team, kader, MAX_SPIELER_PRO_TEAM, 0);
+  for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i)
+    if (!(flags(kader[i]) & (TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK))) return kader[i];
+  return -1;
 }
 
 // Six players of the club in individual training: one unit more than is good.
@@ -83,6 +94,15 @@ bool weiter() {
           Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, static_cast<int32_t>(TEAMSP_FLAG_KAPITAEN),
                            WERT_BITS_LOESCHEN);
       lauf.kapitaene_vorher = kapitaene();
+      // The captain is out hurt, in no line-up: the eleven has no captain.
+      lauf.alter_kapitaen = ausser_der_elf();
+      if (lauf.alter_kapitaen >= 0) {
+        Spieler_Wert(SP_VERLETZUNG_TAGE, lauf.alter_kapitaen, 30, WERT_SCHREIBEN);
+        Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.alter_kapitaen,
+                         static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK), WERT_BITS_LOESCHEN);
+        Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.alter_kapitaen,
+                         static_cast<int32_t>(TEAMSP_FLAG_VERLETZT | TEAMSP_FLAG_KAPITAEN), WERT_BITS_SETZEN);
+      }
       // The next turn is the next day: when the club plays again depends on
       // the draws, and the captain is looked at the day after the match.
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
@@ -92,6 +112,9 @@ bool weiter() {
     case 2:  // the next turn
       if (!neuer_zug) break;
       lauf.kapitaene = kapitaene();
+      for (int32_t spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
+        if (Teamspieler_Ist_Im_Team(lauf.team, spnr) == lauf.team && (flags(spnr) & TEAMSP_FLAG_KAPITAEN))
+          lauf.neuer_in_der_elf = (flags(spnr) & TEAMSP_FLAG_AUFGESTELLT) != 0;
       return false;
     default: break;
   }
@@ -115,7 +138,11 @@ TEST(RundeAbschluss, AClubThatPlaysGetsACaptainAndTooMuchTrainingIsWarnedAboutOn
   ASSERT_EQ(lauf.schritt, 2) << ergebnis.log;
   EXPECT_TRUE(lauf.spielt_heute);
   EXPECT_EQ(lauf.kapitaene_vorher, 0);
+  // The armband went from the hurt captain to a player of the eleven: kept
+  // by both, the club had two captains once he was fit and back in the eleven.
+  ASSERT_GE(lauf.alter_kapitaen, 0);
   EXPECT_EQ(lauf.kapitaene, 1);
+  EXPECT_TRUE(lauf.neuer_in_der_elf);
   // Two turns ended with six units: the two notices came once.
   EXPECT_EQ(vorkommen(ergebnis.log, "mehr als 5 Einzeltraining-Einheiten"), 1) << ergebnis.log;
   EXPECT_EQ(vorkommen(ergebnis.log, "Diese Warnung erscheint nur einmal pro Spiel."), 1);

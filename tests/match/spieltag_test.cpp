@@ -24,6 +24,9 @@
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_schleife.h"
+#include "match/spielfeld_standard_verhalten.h"
+#include "match/spielfeld_wechsel.h"
 #include "menu/menue.h"
 #include "records/manager.h"
 #include "records/personal.h"
@@ -743,6 +746,67 @@ TEST_F(SpieltagTest, ALevelKnockOutMatchIsDecidedOnPenalties) {
   const int kicks = s.tore_heim + s.tore_gast - 2;
   EXPECT_GE(kicks, 3);
   EXPECT_NE(std::string(Spiele_Ergebnis_Text(lock)).find("n.E."), std::string::npos);
+}
+
+// The shoot-out's takers are the players on the pitch at the final whistle. A
+// player hurt keeps his mark of being on the pitch, whether he was replaced at
+// a stoppage or limped off and faded out while a substitute came on; one
+// replaced shortly before the whistle was still on his way off when it came,
+// lost his walk and played on. Counted as a taker, each made a twelfth, the
+// log told of a side with too many players and one of the eleven lost his kick.
+TEST_F(SpieltagTest, AShootOutsTakersAreThePlayersOnThePitchAtTheWhistle) {
+  enum Fall { kErsetzt, kWeggehumpelt, kAbgepfiffen };
+  for (const Fall fall : {kErsetzt, kWeggehumpelt, kAbgepfiffen}) {
+    SCOPED_TRACE(fall == kErsetzt        ? "hurt, replaced at a stoppage"
+                 : fall == kWeggehumpelt ? "hurt, limped off, a substitute on"
+                                         : "replaced, on his way off at the whistle");
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    Wettbewerb_Daten* pokal = bau::record(1, {0, 1}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+    pokal->Termin = kSlot + 1;
+    bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
+    const int32_t ids[1] = {1};
+    Spieltag_Init(ids, 1, 0);
+    vorbereiten();
+    const int lock = Spieltag_Erstes_Spiel();
+    ASSERT_NE(lock, 0);
+    Spielfeld* feld = Spielfeld_Zeiger(lock);
+    ASSERT_NE(feld, nullptr);
+    // The home side's first field player on the pitch goes; the first on the
+    // bench comes on.
+    int32_t weg = -1, ersatz = -1;
+    for (int i = 0; i < SPIELFELD_SPIELER / 2; ++i) {
+      const Spielfeld_Spieler& sp = feld->spieler[i];
+      if (sp.nummer < 0) continue;
+      if (weg < 0 && sp.status == SPIELER_AUF_DEM_FELD && !feld->akteur[i].torwart) weg = i;
+      if (ersatz < 0 && sp.status == SPIELER_AUF_DER_BANK) ersatz = i;
+    }
+    ASSERT_GE(weg, 0);
+    ASSERT_GE(ersatz, 0);
+    if (fall != kAbgepfiffen) feld->spieler[weg].status |= SPIELER_VERLETZT;
+    feld->wechsel_raus[0][0] = static_cast<int8_t>(fall == kWeggehumpelt ? -1 : weg);
+    feld->wechsel_rein[0][0] = static_cast<int8_t>(ersatz);
+    feld->Zustand = fall == kAbgepfiffen ? ZUSTAND_FOUL : ZUSTAND_ANSTOSS;
+    Spielfeld_Auswechseln(feld);
+    ASSERT_EQ(feld->spieler[ersatz].status, SPIELER_AUF_DEM_FELD);
+    if (fall == kAbgepfiffen) {
+      ASSERT_EQ(feld->akteur[weg].rolle, ROLLE_GEHT_RAUS);
+      Spielfeld_Halbzeitpfiff(lock);
+    } else {
+      ASSERT_TRUE(feld->spieler[weg].status & SPIELER_AUF_DEM_FELD);
+    }
+    const int32_t nummer = feld->spieler[weg].nummer;
+
+    Spiele_Set_Ergebnis(lock, 1, 1, 0);
+    Spieltag_Set_Laeuft(SPIELTAG_PAUSE);
+    Spieltag_Halbzeit_Erhoehen();  // the second half is over
+    ASSERT_TRUE(Spieltag_Vorbereiten());
+    ASSERT_EQ(Spieltag_Get_Laeuft(), SPIELTAG_ELFMETER);
+    laufen_lassen();
+    EXPECT_EQ(host::log_captured().find("zu vielen Spielern"), std::string::npos) << host::log_captured();
+    for (const Spiele_Ereignis_Daten& e : ereignisse(lock))
+      if ((e.code & EREIGNIS_TOR) && (e.code & EREIGNIS_ZUSATZ)) EXPECT_NE(e.spieler, nummer);
+  }
 }
 
 // A shown match asks the match day each minute whether it steps on: its last

@@ -738,6 +738,29 @@ TEST_F(SpieleTest, ARecordThatCannotBeMadeEndsTheGameWithItsMessage) {
   }
 }
 
+// The records grow past their first size as a game goes on: that is their
+// ordinary course, kept whole and not logged as a fault, so that a log a
+// player sends along shows real faults only.
+TEST_F(SpieleTest, RecordsGrowPastTheirFirstSizeQuietlyAndKeepEveryEntry) {
+  Spiele_Init();
+  for (int jahr = 0; jahr < 600; ++jahr) Spiele_Set_Sieger(0, jahr, jahr % 3, jahr % 3 + 3, 0, 0);
+  Spiele_Wettbewerb_Anlegen(true, 2, 250, 2, 0, 1);
+  for (int i = 0; i < 500; ++i) {
+    const int lock = Spiele_Lock_Index(0, i);
+    Spiele_Ereignisse_Vorbereiten(lock);
+    Spiele_Unlock(lock);
+  }
+  for (int jahr : {0, 499, 500, 599}) {
+    int zweiter = -1;
+    EXPECT_EQ(Spiele_Get_Sieger(0, jahr, &zweiter, nullptr, nullptr), jahr % 3) << jahr;
+    EXPECT_EQ(zweiter, jahr % 3 + 3) << jahr;
+  }
+  const int lock = Spiele_Lock_Index(0, 499);
+  EXPECT_NE(Spiele_Get_Spiel(lock, true)->erstes_ereignis, 0u);
+  Spiele_Unlock(lock);
+  EXPECT_EQ(host::log_captured().find("zu klein"), std::string::npos) << host::log_captured();
+}
+
 // Memory that runs out while a record grows ends the game with the record's
 // message and exit code 1, before anything half-changed could be saved. The
 // heap is made to fail at the first block after the set-up of each case.

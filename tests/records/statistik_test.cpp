@@ -68,14 +68,14 @@ TEST_F(Statistik, TheArrayGrowsByAFifthWhenItsLastSpareSlotIsTaken) {
   ASSERT_EQ(Statistik_Spieler_Kapazitaet(), 1500);
   for (int spnr = 0; spnr < 1499; ++spnr) anlegen(spnr);
   EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 1500);
-  EXPECT_FALSE(geloggt("zu klein"));
   anlegen(5000);
   EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 1800);
-  EXPECT_TRUE(geloggt("Statistik_Spieler-Array von 1500 ist zu klein!"));
   for (int spnr = 1499; spnr < 1799; ++spnr) anlegen(spnr);
   EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 2160);
   ASSERT_EQ(Statistik_Spieler_Anzahl(), 1800);
   for (int spnr : {0, 777, 1798, 5000}) EXPECT_EQ(eintrag(spnr).spieler, static_cast<uint32_t>(spnr));
+  // Growing is the array's ordinary course, not a fault for the log.
+  EXPECT_FALSE(geloggt("zu klein")) << host::log_captured();
 }
 
 TEST_F(Statistik, ANewRecordStartsEmptyAndOnlyReportedFieldsChange) {

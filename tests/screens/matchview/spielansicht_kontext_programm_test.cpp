@@ -4,7 +4,8 @@
 // run on and reads in the view's message line the goals of the other matches
 // he follows beside it, on his next match days too should that day's stay
 // goalless (whether one scores is the dice's affair). No internal error text
-// reaches a page meanwhile (the program runs check every drawn text).
+// reaches a page meanwhile (the program runs check every drawn text), and the
+// log tells of no fault at the kick-off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +214,9 @@ TEST(SpielansichtKontextProgramm, APausedPlayerIsMarkedFromHisMenuAndAFollowedMa
   EXPECT_TRUE(lauf.gemeldet) << "no goal of a followed match reached the message line";
   EXPECT_NE(lauf.meldung.find(".Min "), std::string::npos) << lauf.meldung;
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
+  // The view draws each side's shirt with no player on it: no fault for the
+  // log at the kick-off.
+  EXPECT_EQ(l.log.find("spnr = -1"), std::string::npos);
 }
 
 }  // namespace
