@@ -130,6 +130,8 @@ constexpr int FRAGE_FONT = 2, FRAGE_FONT_KLEIN = 3;
 bool passt_in_den_raum(Font* font, const char* text) {
   Bitmap* probe = Bitmap_Anlegen(FRAGE_RECHTS + 8, FRAGE_UNTEN + 24, 16);
   if (probe == nullptr) return true;
+  // The probe is never shown: a line it sets past its edge is no text cut.
+  const Text_Ueberlauf_Gewollt ungesehen;
   Text_Block_Zeichnen(probe, font, text, FRAGE_LINKS, FRAGE_RECHTS, FRAGE_OBEN, FRAGE_UNTEN, 0, FRAGE_FLAGS);
   const bool ganz = Text_Block_Ueberlauf() == 0;
   Bitmap_Befreien(probe);

@@ -29,11 +29,11 @@ struct Lauf {
   int schritt = 0;
   int team = -1;
   int32_t letzter_tag = -1;
-  bool spielt_heute = false;      // the second turn is on the club's match day
-  int kapitaene_vorher = -1;      // at the end of that turn, before the finish
-  int kapitaene = -1;             // at the next turn
-  int32_t alter_kapitaen = -1;    // the captain, out hurt on the match day
-  bool neuer_in_der_elf = false;  // the captain at the next turn stood in the eleven
+  bool spielt_heute = false;    // the second turn is on the club's match day
+  int kapitaene_vorher = -1;    // at the end of that turn, before the finish
+  int kapitaene = -1;           // at the next turn
+  int32_t alter_kapitaen = -1;  // the captain, out hurt on the match day
+  int32_t neuer_kapitaen = -1;  // the captain at the next turn
 };
 Lauf lauf;
 
@@ -114,7 +114,7 @@ bool weiter() {
       lauf.kapitaene = kapitaene();
       for (int32_t spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
         if (Teamspieler_Ist_Im_Team(lauf.team, spnr) == lauf.team && (flags(spnr) & TEAMSP_FLAG_KAPITAEN))
-          lauf.neuer_in_der_elf = (flags(spnr) & TEAMSP_FLAG_AUFGESTELLT) != 0;
+          lauf.neuer_kapitaen = spnr;
       return false;
     default: break;
   }
@@ -142,7 +142,10 @@ TEST(RundeAbschluss, AClubThatPlaysGetsACaptainAndTooMuchTrainingIsWarnedAboutOn
   // by both, the club had two captains once he was fit and back in the eleven.
   ASSERT_GE(lauf.alter_kapitaen, 0);
   EXPECT_EQ(lauf.kapitaene, 1);
-  EXPECT_TRUE(lauf.neuer_in_der_elf);
+  // Named from the eleven; by the next turn the match and the assistant may
+  // have changed the eleven, but not given the armband back to the hurt one.
+  EXPECT_GE(lauf.neuer_kapitaen, 0);
+  EXPECT_NE(lauf.neuer_kapitaen, lauf.alter_kapitaen);
   // Two turns ended with six units: the two notices came once.
   EXPECT_EQ(vorkommen(ergebnis.log, "mehr als 5 Einzeltraining-Einheiten"), 1) << ergebnis.log;
   EXPECT_EQ(vorkommen(ergebnis.log, "Diese Warnung erscheint nur einmal pro Spiel."), 1);
