@@ -141,11 +141,13 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   std::snprintf(pfad, sizeof pfad, "%s\\%s", ordner, datei);
   if (Datei_Existiert(pfad)) return true;
   // A folder where the file belongs is there, but is not the file: say so.
+  // The path is named as the system writes it, not with the game's "\\".
+  const std::string hier = host::native_path(pfad);
   std::error_code fehler;
-  if (std::filesystem::is_directory(host::native_path(pfad), fehler))
-    Win95_Meldung("Fehler: %s\\%s ist ein Ordner und kein File.", ordner, datei);
+  if (std::filesystem::is_directory(hier, fehler))
+    Win95_Meldung("Fehler: %s ist ein Ordner und kein File.", hier.c_str());
   else
-    Win95_Meldung("Fehler: Kann das File %s\\%s nicht finden.", ordner, datei);
+    Win95_Meldung("Fehler: Kann das File %s nicht finden.", hier.c_str());
   return false;
 }
 

@@ -58,8 +58,9 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
     std::vector<std::string> folders = {};  // files replaced by a folder of their name
     std::string app_path = {};              // written over the application path
   };
-  const std::string cfg = app + "\\config_files";
-  const std::string res = app + "\\resfile";
+  // Paths are named as the system writes them.
+  const std::string cfg = app + "/config_files";
+  const std::string res = app + "/resfile";
   const std::string not_installed = "Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.";
   const std::string wrong =
       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w;
@@ -72,20 +73,20 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
       // Longer than its buffer it cannot be read, and there is no folder to build on.
       {"application path too long", "", {}, false, not_installed, {}, "/" + std::string(8000, 'x')},
       {"resource file first", "", {"resfile/resf_scr.res", "config_files/1_spieler.cfg"}, false,
-       "Fehler: Kann das File " + res + "\\resf_scr.res nicht finden."},
+       "Fehler: Kann das File " + res + "/resf_scr.res nicht finden."},
       {"players", "", {"config_files/1_spieler.cfg", "config_files/1_wettbewerb.cfg"}, false,
-       "Fehler: Kann das File " + cfg + "\\1_spieler.cfg nicht finden."},
-      {"teams", "", {"config_files/1_team.cfg"}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden."},
+       "Fehler: Kann das File " + cfg + "/1_spieler.cfg nicht finden."},
+      {"teams", "", {"config_files/1_team.cfg"}, false, "Fehler: Kann das File " + cfg + "/1_team.cfg nicht finden."},
       {"competitions", "", {"config_files/1_wettbewerb.cfg"}, false,
-       "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden."},
+       "Fehler: Kann das File " + cfg + "/1_wettbewerb.cfg nicht finden."},
       // A folder in place of a required file is no file, and is named as what it is.
-      {"resource file a folder", "", {}, false, "Fehler: " + res + "\\resf_scr.res ist ein Ordner und kein File.",
+      {"resource file a folder", "", {}, false, "Fehler: " + res + "/resf_scr.res ist ein Ordner und kein File.",
        {"resfile/resf_scr.res"}},
-      {"players a folder", "", {}, false, "Fehler: " + cfg + "\\1_spieler.cfg ist ein Ordner und kein File.",
+      {"players a folder", "", {}, false, "Fehler: " + cfg + "/1_spieler.cfg ist ein Ordner und kein File.",
        {"config_files/1_spieler.cfg"}},
-      {"teams a folder", "", {}, false, "Fehler: " + cfg + "\\1_team.cfg ist ein Ordner und kein File.",
+      {"teams a folder", "", {}, false, "Fehler: " + cfg + "/1_team.cfg ist ein Ordner und kein File.",
        {"config_files/1_team.cfg"}},
-      {"competitions a folder", "", {}, false, "Fehler: " + cfg + "\\1_wettbewerb.cfg ist ein Ordner und kein File.",
+      {"competitions a folder", "", {}, false, "Fehler: " + cfg + "/1_wettbewerb.cfg ist ein Ordner und kein File.",
        {"config_files/1_wettbewerb.cfg"}},
   };
   // clang-format on
