@@ -151,7 +151,7 @@ TEST_F(Installation, LongFolderPathsAreCutNotOverrun) {
   EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
   ASSERT_EQ(host::message_boxes_shown().size(), 1u);
   const std::string meldung = host::message_boxes_shown()[0];
-  const std::string ende = "\\resf_scr.res nicht finden.";
+  const std::string ende = "/resf_scr.res nicht finden.";
   EXPECT_GT(meldung.size(), 256u);
   ASSERT_GE(meldung.size(), ende.size());
   EXPECT_EQ(meldung.substr(meldung.size() - ende.size()), ende) << meldung;
