@@ -242,7 +242,7 @@ TEST(Programm, HeadlessStartUpFailuresAreSaidOnStandardError) {
   const Fall faelle[] = {
       {"not installed", false, "", "Meldung: Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.\n"},
       {"file missing", true, "config_files/1_team.cfg",
-       "Meldung: Fehler: Kann das File " + ordner + "/app\\config_files\\1_team.cfg nicht finden.\n"},
+       "Meldung: Fehler: Kann das File " + ordner + "/app/config_files/1_team.cfg nicht finden.\n"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
