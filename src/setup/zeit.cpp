@@ -257,10 +257,10 @@ void reihe_bauen(bool mischen) { z.reihe_anzahl = std::max(Manager_Ist_Dran(z.re
 // From the end of the turns to the next manager's turn the loop runs the
 // day's matches and the days after them. Where nothing shows that (no match
 // shown, no results viewer, no team screen of a match-day phase) for over two
-// seconds, the progress bar comes up: its figure follows the days run toward
-// the day of the next turn, and the matches' minute within a match day; where
-// that day is not known, the day's matches alone. It sits below the
-// calendar's panel, which the day step draws anew every morning.
+// seconds, the progress bar comes up: while the day's matches run its figure
+// follows their minute, on the days between the days run toward the day of
+// the next turn. It sits below the calendar's panel, which the day step
+// draws anew every morning.
 constexpr uint32_t kWartenBalkenNachMs = 2000;
 constexpr int32_t kWartenBalkenY = 330;
 // The title of the progress bar over the day's matches when nothing shows them.
@@ -273,6 +273,7 @@ struct Warten {
   bool ohne_zeichen = false;
   uint32_t ohne_zeichen_seit = 0;
   bool balken = false;
+  bool tage = false;  // the bar follows the days, else the day's matches
   int32_t prozent = -1;
   int32_t status_tag = -1;
   int szenen = -1;  // the cut-scenes shown when the loop last looked
@@ -384,22 +385,28 @@ void warten_zeigen() {
     w.ohne_zeichen = true;
     w.ohne_zeichen_seit = jetzt;
   }
+  // While the day's matches run the bar follows their minute; on the days
+  // between, the days run toward the next turn. A bar of the other kind
+  // makes way for this one at once.
   const bool spiele = Spieltag_Initialisiert() && z.zustand == ZEIT_SPIELE_LAUFEN;
-  const int32_t minute = spiele ? std::clamp(Spieltag_Minute(), 0, 90) : 0;
-  const bool tage = w.zug_tag > heute;
+  const bool tage = !spiele && w.zug_tag > heute;
+  if (w.balken && w.tage != tage) {
+    Fortschritt_Ende();
+    w.balken = false;
+  }
   if (!w.balken && jetzt - w.ohne_zeichen_seit > kWartenBalkenNachMs) {
     const char* titel = tage ? Temp_Sprintf("Die Tage bis zum %s werden berechnet.",
                                             Kalender_Datum_Text_Monatsname(w.zug_tag, false))
                              : kTagBalkenText;
     w.balken = Fortschritt_Start(titel, -1, kWartenBalkenY, 0) != 0;
+    w.tage = tage;
     w.prozent = w.status_tag = -1;
   }
   if (!w.balken) return;
-  // The figure never goes back, also when a match day's minute is over.
-  const int32_t prozent = std::clamp(
-      tage ? (std::max(heute - w.erster_tag, 0) * 90 + minute) * 100 / ((w.zug_tag - w.erster_tag) * 90)
-           : minute * 100 / 90,
-      std::max(w.prozent, 0), 100);
+  // The figure never goes back.
+  const int32_t prozent = std::clamp(tage ? (heute - w.erster_tag) * 100 / (w.zug_tag - w.erster_tag)
+                                          : std::clamp(Spieltag_Minute(), 0, 90) * 100 / 90,
+                                     std::max(w.prozent, 0), 100);
   if (prozent == w.prozent && heute == w.status_tag) return;
   w.prozent = prozent;
   w.status_tag = heute;
