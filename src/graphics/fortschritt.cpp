@@ -1,5 +1,7 @@
 #include "graphics/fortschritt.h"
 
+#include <cstring>
+
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -36,6 +38,7 @@ struct Balken {
   Bitmap* hintergrund = nullptr;  // the page under the panel, before it was drawn
   Bitmap* panel = nullptr;
   Bitmap* umgebung = nullptr;  // the page around the panel, panel included
+  Bitmap* gezeigt = nullptr;   // the panel as the bar last put it on the page
   uint32_t letzte_zeit = 0;
 };
 
@@ -53,7 +56,14 @@ void freigeben() {
   b.hintergrund = Bitmap_Befreien(b.hintergrund);
   b.panel = Bitmap_Befreien(b.panel);
   b.umgebung = Bitmap_Befreien(b.umgebung);
+  b.gezeigt = Bitmap_Befreien(b.gezeigt);
   b.offen = false;
+}
+
+// Remembers the panel as it now stands on the page.
+void gezeigt_merken() {
+  if (b.gezeigt == nullptr) b.gezeigt = Bitmap_Anlegen(b.breite, FORTSCHRITT_HOEHE, Screen_Seiten.tiefe);
+  if (b.gezeigt != nullptr) Bitmap_Blit(seite(), b.x, b.y, b.breite, FORTSCHRITT_HOEHE, b.gezeigt, 0, 0);
 }
 
 // Waits out one fade step; false when a mouse button ends the fade.
@@ -146,6 +156,7 @@ int Fortschritt_Start(const char* titel, int32_t x, int32_t y, int32_t) {
     freigeben();
     return 0;
   }
+  gezeigt_merken();
   Mauszeiger_Setzen(ZEIGER_WARTEN);
   b.offen = true;
   Musik_Start(MUSIK_WARTEN, 0);
@@ -183,15 +194,40 @@ int Fortschritt_Setzen(int32_t prozent, const char* status) {
   }
   Bitmap_Blit(arbeit, 0, 0, arbeit->breite, arbeit->hoehe, seite(), b.x - UMGEBUNG_LINKS, b.y - UMGEBUNG_OBEN);
   Bitmap_Befreien(arbeit);
+  gezeigt_merken();
   return gezeichnet > 0 ? 1 : 0;
 }
 
 void Fortschritt_Ende() {
   if (b.unterdrueckt || !b.offen) return;
   ausblenden();
+  Fortschritt_Ende_Sofort();
+}
+
+void Fortschritt_Ende_Sofort() {
+  if (b.unterdrueckt || !b.offen) return;
   Bitmap_Blit(b.umgebung, 0, 0, b.umgebung->breite, b.umgebung->hoehe, seite(), b.x - UMGEBUNG_LINKS,
               b.y - UMGEBUNG_OBEN);
   Bitmap_Blit(b.hintergrund, 0, 0, b.breite, FORTSCHRITT_HOEHE, seite(), b.x, b.y);
+  Musik_Stop(0);
+  freigeben();
+  Mauszeiger_Setzen(0);
+}
+
+bool Fortschritt_Uebermalt() {
+  const Bitmap* s = seite();
+  if (!b.offen || b.gezeigt == nullptr || s == nullptr || s->bits != b.gezeigt->bits) return b.offen;
+  const int bpp = Bitmap_Bytes_Pro_Pixel(s->bits);
+  const std::size_t zeile = static_cast<std::size_t>(b.breite) * bpp;
+  for (int32_t r = 0; r < FORTSCHRITT_HOEHE; ++r) {
+    const uint8_t* da = s->pixel + (static_cast<std::size_t>(b.y + r) * s->breite + b.x) * bpp;
+    if (std::memcmp(da, b.gezeigt->pixel + r * zeile, zeile) != 0) return true;
+  }
+  return false;
+}
+
+void Fortschritt_Aufgeben() {
+  if (!b.offen) return;
   Musik_Stop(0);
   freigeben();
   Mauszeiger_Setzen(0);

@@ -29,6 +29,17 @@ int Fortschritt_Start(const char* titel, int32_t x, int32_t y, int32_t unbenutzt
 // segment was drawn.
 int Fortschritt_Setzen(int32_t prozent, const char* status);
 void Fortschritt_Ende();
+// Closes it without the fade: the page gets back what stood under the bar at
+// once, for a screen that is about to show in its place.
+void Fortschritt_Ende_Sofort();
+
+// A bar left open over a page that others draw on while it waits (the game
+// loop's days): true when the panel no longer stands on the page as the bar
+// last drew it, because a screen was drawn over it. Such a bar is given up,
+// leaving the page as it now is: closing it would put back what stood there
+// before.
+bool Fortschritt_Uebermalt();
+void Fortschritt_Aufgeben();
 
 // 1 while a bar is open; its panel's place and width.
 int Fortschritt_Offen();

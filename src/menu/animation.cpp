@@ -32,6 +32,9 @@
 
 namespace {
 
+// The scenes that came onto the screen since the start.
+int gezeigte_szenen = 0;
+
 constexpr Animation_Eintrag film(int nummer, int palette, int anzahl, int sound, int von, int bis) {
   return {
       ANIMATION_FILM, 1,      nummer, 0, palette, palette + 1, anzahl, sound - ANIMATION_SOUND_ERSTER, von, bis, 0, 25,
@@ -343,6 +346,7 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   }
   Debug_Printf("Animation_Abspielen: Szene %d gezeigt\n", szene);
   if (!szene_laden(e)) return 0;
+  ++gezeigte_szenen;
   sound_starten(e);
 
   Bitmap* seite = Screen_Seiten.seite[0];
@@ -420,3 +424,5 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   Maus_Klicks_Verwerfen();
   return 1;
 }
+
+int Animation_Gezeigt() { return gezeigte_szenen; }

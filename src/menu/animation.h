@@ -65,6 +65,9 @@ extern Animation_Eintrag Animation_Tabelle[ANIMATION_SZENEN];
 // load. Headless with nothing in the input script it is only logged (and
 // counts as shown).
 int Animation_Abspielen(int team, int szene, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// How many scenes came onto the screen so far: a wait that one interrupted
+// was no wait without a sign.
+int Animation_Gezeigt();
 
 // 256 palette entries of three 6-bit channels as pixels of the current page's
 // format; an 8-bit page leaves the table alone. 1.

@@ -17,6 +17,7 @@
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
+#include "menu/animation.h"
 #include "menu/icon_glow.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -39,6 +40,8 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "records/kalender.h"
+#include "records/kalender_anzeige.h"
+#include "records/statistik_daten.h"
 #include "match/spieltag.h"
 #include "records/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
@@ -56,8 +59,6 @@ constexpr int kTasteFrage = 63;  // also what the window's close request reads a
 constexpr int kTasteWuerfeln = 113;
 constexpr int kTasteLadenImSpiel = 104;
 constexpr int kTasteSpeichernImSpiel = 105;
-// The title of the progress bar over the day's matches when nothing shows them.
-constexpr const char* kTagBalkenText = "Die Spiele des Tages werden berechnet.";
 // The key with which a quick save asks for the save dialog after all.
 constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
@@ -251,7 +252,171 @@ void seite_leeren() {
 // match the number of managers counts as none.
 void reihe_bauen(bool mischen) { z.reihe_anzahl = std::max(Manager_Ist_Dran(z.reihe, mischen), 0); }
 
+// ---- The wait between two turns ---------------------------------------------
+//
+// From the end of the turns to the next manager's turn the loop runs the
+// day's matches and the days after them. Where nothing shows that (no match
+// shown, no results viewer, no team screen of a match-day phase) for over two
+// seconds, the progress bar comes up: while the day's matches run its figure
+// follows their minute, on the days between the days run toward the day of
+// the next turn. It sits below the calendar's panel, which the day step
+// draws anew every morning.
+constexpr uint32_t kWartenBalkenNachMs = 2000;
+constexpr int32_t kWartenBalkenY = 330;
+// The title of the progress bar over the day's matches when nothing shows them.
+constexpr const char* kTagBalkenText = "Die Spiele des Tages werden berechnet.";
+
+struct Warten {
+  bool laeuft = false;  // between two turns
+  int32_t erster_tag = -1;
+  int32_t zug_tag = -1;  // the day of the next turn, -1 unknown
+  bool ohne_zeichen = false;
+  uint32_t ohne_zeichen_seit = 0;
+  bool balken = false;
+  bool tage = false;  // the bar follows the days, else the day's matches
+  int32_t prozent = -1;
+  int32_t status_tag = -1;
+  int szenen = -1;  // the cut-scenes shown when the loop last looked
+};
+Warten w;
+
+// The day after `tag` on which a club of `teams` plays, -1 when none.
+int32_t naechster_spieltag(const int32_t* teams, int anzahl, int32_t tag) {
+  constexpr int kZeilen = 8;
+  int32_t naechster = -1;
+  for (int i = 0; i < anzahl; ++i) {
+    int32_t tage[kZeilen];
+    const int n = Statistik_Team_Spielplan(-1, teams[i], 0, nullptr, tage, nullptr, nullptr, kZeilen);
+    for (int k = 0; k < n; ++k)
+      if (tage[k] > tag) {
+        if (naechster < 0 || tage[k] < naechster) naechster = tage[k];
+        break;
+      }
+    // A club whose league has not drawn it into its pairs yet.
+    const Kalender_Naechster_Spieltag_Text t = Kalender_Naechster_Spieltag_Ermitteln(teams[i]);
+    if (t.spieltag && t.tag > tag && (naechster < 0 || t.tag < naechster)) naechster = t.tag;
+  }
+  return naechster;
+}
+
+// The day on which the managers' next turn comes, as far as it can be told
+// at the end of a turn on day `tag`: the menus come back on a day the
+// return mode names, and on the season's last day at the latest. News that
+// bring them back earlier are not foreseen.
+int32_t zug_tag_schaetzen(int32_t tag) {
+  const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
+  const int32_t saisonende = Kalender_Tag_Von_Datum(1, 7, d->Monat >= 7 ? d->Jahr + 1 : d->Jahr) - 1;
+  if (saisonende <= tag) return -1;
+  int32_t zug = -1;
+  switch (z.rueckkehr) {
+    case RUECKKEHR_SPIELTAGE:
+      for (int32_t t = tag + 1; t < saisonende && zug < 0; ++t)
+        if (Kalender_Get_Spieltag(t, true, nullptr) > 0) zug = t;
+      break;
+    case RUECKKEHR_EIGENES_SPIEL:
+    case RUECKKEHR_SPIEL_ODER_POST: {
+      int32_t teams[ZEIT_MAX_MANAGER];
+      zug = naechster_spieltag(teams, std::max(Manager_Ist_Dran(teams, false), 0), tag);
+      break;
+    }
+    default: zug = tag + 1; break;
+  }
+  return zug < 0 || zug > saisonende ? saisonende : zug;
+}
+
+bool etwas_gezeigt() {
+  return Spielfeld_Echtzeit() || Wettbewerb_Screen_Offen() || Spielansicht_Phase_Spiele(nullptr) > 0;
+}
+
+void balken_schliessen() {
+  if (w.balken && Fortschritt_Offen()) Fortschritt_Ende();
+  w.balken = false;
+}
+
+void warten_ende() {
+  balken_schliessen();
+  w = Warten{};
+}
+
+// The menus came back by another way than a manager's turn (a loaded game):
+// the bar goes at once, as it is where a screen was drawn over it.
+void warten_abbrechen() {
+  if (w.balken && Fortschritt_Offen()) {
+    if (Fortschritt_Uebermalt())
+      Fortschritt_Aufgeben();
+    else
+      Fortschritt_Ende_Sofort();
+  }
+  w = Warten{};
+}
+
+// After every pass between two turns.
+void warten_zeigen() {
+  if (!Zeit_Mit_Bildschirm()) return;
+  const int32_t heute = Kalender_Get_Tag();
+  if (!w.laeuft) {
+    w.laeuft = true;
+    w.erster_tag = heute;
+    w.zug_tag = zug_tag_schaetzen(heute);
+  }
+  // A screen drawn over the bar owns the page now: the bar goes as it is
+  // and the wait starts anew. A bar another long step of the day opened has
+  // closed this one: it comes back at once.
+  if (w.balken && Fortschritt_Offen() && Fortschritt_Uebermalt()) {
+    Fortschritt_Aufgeben();
+    w.balken = w.ohne_zeichen = false;
+  }
+  if (w.balken && !Fortschritt_Offen()) w.balken = false;
+  // A cut-scene of the day's events was a sign: the wait starts after it.
+  if (Animation_Gezeigt() != w.szenen) {
+    w.szenen = Animation_Gezeigt();
+    w.ohne_zeichen = false;
+  }
+  // A match day about to start is shown by the results viewer, the match view
+  // or the team screens, which draw on the other page: the bar makes room at
+  // once, so that no closing fade runs over them.
+  if (etwas_gezeigt() || (Spieltag_Initialisiert() && (z.zustand == ZEIT_SPIELTAG || z.zustand == ZEIT_SZENEN))) {
+    if (w.balken && Fortschritt_Offen()) Fortschritt_Ende_Sofort();
+    w.balken = w.ohne_zeichen = false;
+    return;
+  }
+  const uint32_t jetzt = Win95_Get_Zeit();
+  if (!w.ohne_zeichen) {
+    w.ohne_zeichen = true;
+    w.ohne_zeichen_seit = jetzt;
+  }
+  // While the day's matches run the bar follows their minute; on the days
+  // between, the days run toward the next turn. A bar of the other kind
+  // makes way for this one at once.
+  const bool spiele = Spieltag_Initialisiert() && z.zustand == ZEIT_SPIELE_LAUFEN;
+  const bool tage = !spiele && w.zug_tag > heute;
+  if (w.balken && w.tage != tage) {
+    Fortschritt_Ende();
+    w.balken = false;
+  }
+  if (!w.balken && jetzt - w.ohne_zeichen_seit > kWartenBalkenNachMs) {
+    const char* titel = tage ? Temp_Sprintf("Die Tage bis zum %s werden berechnet.",
+                                            Kalender_Datum_Text_Monatsname(w.zug_tag, false))
+                             : kTagBalkenText;
+    w.balken = Fortschritt_Start(titel, -1, kWartenBalkenY, 0) != 0;
+    w.tage = tage;
+    w.prozent = w.status_tag = -1;
+  }
+  if (!w.balken) return;
+  // The figure never goes back.
+  const int32_t prozent = std::clamp(tage ? (heute - w.erster_tag) * 100 / (w.zug_tag - w.erster_tag)
+                                          : std::clamp(Spieltag_Minute(), 0, 90) * 100 / 90,
+                                     std::max(w.prozent, 0), 100);
+  if (prozent == w.prozent && heute == w.status_tag) return;
+  w.prozent = prozent;
+  w.status_tag = heute;
+  const int32_t rest = w.zug_tag - heute;
+  Fortschritt_Setzen(prozent, tage ? Temp_Sprintf("Noch %d Tag%s", rest, rest == 1 ? "" : "e") : nullptr);
+}
+
 void menue_rein(int32_t team) {
+  // The bar goes before the manager's screen comes.
+  warten_ende();
   if (Zeit_Runde_Beginnt) Zeit_Runde_Beginnt(team);
   if (!ohne_bildschirm) Menue_Rein(team, 0);
 }
@@ -359,35 +524,8 @@ void menue_schritt(int taste, uint32_t* status_timer) {
   if (z.letztes_ergebnis == -1) naechster_manager();
 }
 
-// The day's matches play on with nothing to show them (no view, and the
-// results viewer not up): once that has lasted over two seconds, the
-// progress bar tells the player how far the day has got, by its minute.
-constexpr uint32_t kTagBalkenNachMs = 2000;
-bool tag_balken = false;
-bool tag_ohne_zeichen = false;
-uint32_t tag_ohne_zeichen_seit = 0;
-
-void tag_fortschritt(bool laeuft) {
-  const bool ohne_zeichen = laeuft && Zeit_Mit_Bildschirm() && Spieltag_Initialisiert() && !Spielfeld_Echtzeit() &&
-                            !Wettbewerb_Screen_Offen();
-  if (!ohne_zeichen) {
-    if (tag_balken) Fortschritt_Ende();
-    tag_balken = tag_ohne_zeichen = false;
-    return;
-  }
-  const uint32_t jetzt = Win95_Get_Zeit();
-  if (!tag_ohne_zeichen) {
-    tag_ohne_zeichen = true;
-    tag_ohne_zeichen_seit = jetzt;
-  }
-  if (!tag_balken && jetzt - tag_ohne_zeichen_seit > kTagBalkenNachMs)
-    tag_balken = Fortschritt_Start(kTagBalkenText, -1, -1, 0) != 0;
-  if (tag_balken) Fortschritt_Setzen(std::clamp(Spieltag_Minute() * 100 / 90, 0, 100), nullptr);
-}
-
 // The results of the moment are booked and the match day ends.
 void spieltag_schliessen() {
-  tag_fortschritt(false);
   Spieltag_Ergebnisse();
   Spieltag_Exit();
   z.zustand = ZEIT_SPIELTAG_ENDE;
@@ -423,11 +561,7 @@ void spieltag_schritt() {
       break;
     case ZEIT_SPIELE_LAUFEN:
       // The match day may switch to the break view from inside its pass.
-      if (Spieltag_Run(0)) {
-        tag_fortschritt(z.zustand == ZEIT_SPIELE_LAUFEN);
-        break;
-      }
-      tag_fortschritt(false);
+      if (Spieltag_Run(0)) break;
       z.zustand = ZEIT_NACH_DEN_SPIELEN;
       if (Zeit_Mit_Bildschirm()) Spielansicht_Modus3_Start();
       break;
@@ -506,6 +640,10 @@ int32_t schleife() {
       }
     } else
       spieltag_schritt();
+    if (z.zustand != ZEIT_MENUES)
+      warten_zeigen();
+    else if (w.laeuft)
+      warten_abbrechen();
   }
 }
 
@@ -514,7 +652,7 @@ int32_t schleife() {
 int32_t Zeit_Hauptschleife() {
   schleife_laeuft = true;
   const int32_t r = schleife();
-  tag_fortschritt(false);
+  warten_ende();
   schleife_laeuft = false;
   // A team screen a phase left open when the game was quit goes with it.
   Spielansicht_Phase_Abbrechen();
@@ -606,6 +744,8 @@ int32_t Zeit_Tasten_Global(int taste, uint32_t start_ms, uint32_t* status_timer)
   }
   if (z.laden) {
     z.laden = 0;
+    // The dialog comes in the bar's place.
+    warten_ende();
     // A loaded game brings its own state of this loop.
     Disk_Spiel_Laden_Dialog("spielstand", 0);
     if (z.zustand == ZEIT_MENUES) z.auffrischen = 1;
