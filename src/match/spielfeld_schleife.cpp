@@ -114,6 +114,18 @@ int32_t minus(int32_t zeit, int32_t ms) {
 
 void standards_loeschen(Spielfeld& s) { std::fill(std::begin(s.standard_flag), std::end(s.standard_flag), 0); }
 
+// A player who has left the pitch at a break: he sits on the bench, still.
+void auf_die_bank(Spielfeld& s, int i) {
+  Spielfeld_Akteur& a = s.akteur[i];
+  s.spieler[i].status |= SPIELER_HAT_FELD_VERLASSEN;
+  int32_t x = 0;
+  int32_t y = 0;
+  Spielfeld_Bankplatz_Vergeben(&s, i, &x, &y);
+  Spielfeld_Akteur_Setzen(&s, i, x, y, 0);
+  a.vx = a.vy = 0.0f;
+  a.aktiv = 0;
+}
+
 // What every end of a half clears: the busy actions and the flags of the
 // players that do not outlast it.
 void halbzeit_aufraeumen(Spielfeld& s) {
@@ -126,13 +138,7 @@ void halbzeit_aufraeumen(Spielfeld& s) {
     if (a.rolle == ROLLE_GEHT_RAUS || a.rolle == ROLLE_GEHT_RAUS_LAEUFT) {
       Spielfeld_Spieler& sp = s.spieler[i];
       if (!(sp.status & (SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT))) sp.status &= ~SPIELER_AUF_DEM_FELD;
-      sp.status |= SPIELER_HAT_FELD_VERLASSEN;
-      int32_t x = 0;
-      int32_t y = 0;
-      Spielfeld_Bankplatz_Vergeben(&s, i, &x, &y);
-      Spielfeld_Akteur_Setzen(&s, i, x, y, 0);
-      a.vx = a.vy = 0.0f;
-      a.aktiv = 0;
+      auf_die_bank(s, i);
     }
     a.rolle = 0;
   }
@@ -874,15 +880,8 @@ Spielfeld* anpfiff(Spielfeld& s, bool allein) {
     Spielfeld_Spieler& sp = s.spieler[i];
     if (!(sp.status & (SPIELER_GELBROT | SPIELER_ROT)) || (sp.status & SPIELER_HAT_FELD_VERLASSEN)) continue;
     if (!(sp.status & SPIELER_AUF_DEM_FELD)) continue;
-    Spielfeld_Akteur& a = s.akteur[i];
-    int32_t x = 0;
-    int32_t y = 0;
-    Spielfeld_Bankplatz_Vergeben(&s, i, &x, &y);
-    Spielfeld_Akteur_Setzen(&s, i, x, y, 0);
-    a.vx = a.vy = 0.0f;
-    a.rolle = 0;
-    a.aktiv = 0;
-    sp.status |= SPIELER_HAT_FELD_VERLASSEN;
+    auf_die_bank(s, i);
+    s.akteur[i].rolle = 0;
   }
 
   s.ballhalter = -1;

@@ -164,17 +164,6 @@ void taste(int code) {
   skript::taste(code, false);
 }
 
-// A short press on a rocker's arrow (held longer it counts on).
-void tippen(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(60);
-}
-
 // The managers' menus are up and waiting for a move.
 bool an_den_menues() {
   return !requester_offen() && !Menue_Datei_Dialog_Offen() && !testhilfe::szene_offen() && testhilfe::am_zug();
@@ -364,7 +353,7 @@ void neues_spiel_schritte() {
         !Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN) || skript::offen() > 0)
       return false;
     const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
-    for (int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1; d > 0; d -= 10) tippen(15 + 70, 369 + 19);
+    for (int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1; d > 0; d -= 10) testhilfe::tippen(15 + 70, 369 + 19);
     skript::maus_bewegen(620, 20);
     bild("vertrag");
     klicken(432, 428);

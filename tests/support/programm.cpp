@@ -157,6 +157,16 @@ void klicken(int x, int y) {
   host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
 }
 
+void tippen(int x, int y) {
+  host::skript::maus_bewegen(x, y);
+  host::skript::warten(20);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::warten(10);
+  host::skript::maustaste(1, false);
+  host::skript::warten(60);
+}
+
 void rechts_klicken(int x, int y) {
   host::skript::maus_bewegen(x, y);
   for (int i = 0; i < 10; ++i) host::skript::warten(20);

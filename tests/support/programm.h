@@ -97,6 +97,8 @@ void klicken(int x, int y);
 // icon until it is the active one, then the button goes down and up, and the
 // menu it opens has time to unroll.
 void rechts_klicken(int x, int y);
+// A short press on a rocker's arrow (held longer it counts on).
+void tippen(int x, int y);
 // The script of a click on an entry of the menu that a right click at
 // (mx, my) opened: the list stands 20 pixels up and left of the pointer, kept
 // on the screen 4 pixels from its right and bottom edges, under its title, its rows 13 pixels apart and 8 more after a

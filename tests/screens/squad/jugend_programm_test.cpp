@@ -72,17 +72,6 @@ bool geburtstag_morgen(int spnr) {
   return false;
 }
 
-// A short press on a rocker's arrow (held longer it counts on).
-void tippen(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(60);
-}
-
 bool weiter() {
   switch (lauf.schritt) {
     case 0:  // the first turn: the administration tab
@@ -138,9 +127,9 @@ bool weiter() {
       lauf.budget_vorher = Team_Wert(TEAM_JUGEND_BETRAG, lauf.team, 0, WERT_LESEN);
       const Menue_Icon* w = Menue_Screen_Icon_Aus_Nummer(JUGEND_ICON_BUDGET);
       if (w == nullptr) return false;
-      tippen(w->x + 8, w->y + 10);
-      tippen(w->x + w->breite - 9, w->y + 10);
-      tippen(w->x + w->breite - 9, w->y + 10);
+      testhilfe::tippen(w->x + 8, w->y + 10);
+      testhilfe::tippen(w->x + w->breite - 9, w->y + 10);
+      testhilfe::tippen(w->x + w->breite - 9, w->y + 10);
       skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
       klicken(w->x + w->breite / 2, 80);  // "Budget übernehmen"
       skript::warten(100);

@@ -80,17 +80,6 @@ struct Lauf {
 };
 Lauf lauf;
 
-// A short press on a rocker's arrow (held longer it counts on).
-void tippen(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(60);
-}
-
 using testhilfe::am_zug;
 using testhilfe::klicken;
 using testhilfe::rechts_klicken;
@@ -144,8 +133,8 @@ int kandidat_in_der_liste() {
 // Raises a rocker at (x, 369) to at least `ziel` by its +100, +10 and +1 arrows.
 void erhoehen(int x, int32_t jetzt, int32_t ziel) {
   int32_t d = std::max(ziel - jetzt, 0);
-  for (; d >= 100; d -= 100) tippen(x + 92, 369 + 19);
-  for (; d > 0; d -= 10) tippen(x + 70, 369 + 19);
+  for (; d >= 100; d -= 100) testhilfe::tippen(x + 92, 369 + 19);
+  for (; d > 0; d -= 10) testhilfe::tippen(x + 70, 369 + 19);
 }
 
 bool schritt() {

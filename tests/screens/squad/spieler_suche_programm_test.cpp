@@ -352,17 +352,6 @@ Verpflichtung vp;
 
 bool vp_warten() { return ++vp.warten < 3000; }
 
-// A short press on a rocker's arrow (held longer it counts on).
-void tippen(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(60);
-}
-
 // Once the manager has bid, other clubs' bids for the player are withdrawn
 // whenever the test looks: the test shows the manager signing the player he
 // found, not who wins an auction for him.
@@ -457,7 +446,7 @@ bool verpflichten_schritt() {
         return vp_warten();
       }
       const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
-      for (int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1; d > 0; d -= 10) tippen(15 + 70, 369 + 19);
+      for (int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1; d > 0; d -= 10) testhilfe::tippen(15 + 70, 369 + 19);
       vp.schritt = 7;
       break;
     }

@@ -198,17 +198,6 @@ int tab_y(int seite) {
   return 129 + 23 * (seite < 5 ? reihe[seite] : seite) + 10;
 }
 
-// A short press on a rocker's arrow (held longer it counts on).
-void tippen(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(60);
-}
-
 bool vereinslos_schritt() {
   if (testhilfe::szene_offen()) {
     if (vereinslos.gewechselt || Teamspieler_Ist_Im_Team(vereinslos.team, vereinslos.spnr) >= 0) {
@@ -242,8 +231,8 @@ bool vereinslos_schritt() {
         return ++vereinslos.warten < 3000;
       const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
       int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1;
-      for (; d >= 100; d -= 100) tippen(15 + 92, 369 + 19);
-      for (; d > 0; d -= 10) tippen(15 + 70, 369 + 19);
+      for (; d >= 100; d -= 100) testhilfe::tippen(15 + 92, 369 + 19);
+      for (; d > 0; d -= 10) testhilfe::tippen(15 + 70, 369 + 19);
       klicken(432, 428);
       vereinslos.schritt = 3;
       break;
