@@ -404,13 +404,6 @@ bool elfer_aufstellen(int lock, Spieltag_Elfmeter& b) {
     }
     Array_Mischen(auf_dem_feld, n);
     if (n > SPIELTAG_SCHUETZEN) {
-      for (int i = 0; feld && i < SPIELFELD_SPIELER / 2; ++i) {
-        const Spielfeld_Spieler& sp = feld->spieler[seite * SPIELFELD_SPIELER / 2 + i];
-        const Spielfeld_Akteur& ak = feld->akteur[seite * SPIELFELD_SPIELER / 2 + i];
-        Debug_Printf("DBG %d nr=%d status=%x rolle=%d aktiv=%d tw=%d min=%d zustand=%d wz=%d\n", i, sp.nummer,
-                     sp.status, ak.rolle, ak.aktiv, ak.torwart, feld->minute, feld->Zustand,
-                     feld->wechsel_zaehler[seite]);
-      }
       Debug_Printf("Team %d spielt mit zu vielen Spielern\n", seite == 0 ? s->heim : s->gast);
       n = SPIELTAG_SCHUETZEN;
     }
