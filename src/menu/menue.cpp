@@ -222,13 +222,6 @@ void manager_icons_binden() {
   }
 }
 
-// An icon of a game's screen (the frame's own lie below) is on the screen.
-bool screen_offen() {
-  for (int n = MENUE_ICON_SCREENS_ERSTES; n < MENUE_ICONS; ++n)
-    if (Menue_Screen.auf_schirm[n]) return true;
-  return false;
-}
-
 // The turn starts with the first favourite when the manager asked for it,
 // else with the menu he was at.
 void erstes_menue() {
@@ -304,6 +297,12 @@ void Menue_Screen_Ganz_Neu_Zeichnen() {
   Menue_Hintergrund_Zeichnen(0);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 0, 640, 480);
   Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+bool Menue_Spielscreen_Offen() {
+  for (int n = MENUE_ICON_SCREENS_ERSTES; n < MENUE_ICONS; ++n)
+    if (Menue_Screen.auf_schirm[n]) return true;
+  return false;
 }
 
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer) {
@@ -599,7 +598,7 @@ void Menue_Rein(int manager, int zwingen) {
   }
   erstes_menue();
   // A turn with no screen to go back to opens on the start menu.
-  if (!screen_offen()) Menue_Startmenue_Prozedur_Setzen(1);
+  if (!Menue_Spielscreen_Offen()) Menue_Startmenue_Prozedur_Setzen(1);
   s.aktiv = 1;
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
   if (const uint8_t* optionen = haken.Manager_Optionen(manager); optionen && optionen[2])

@@ -255,6 +255,9 @@ void Menue_DeInit();
 int Menue_Ist_Initialisiert();
 
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer);
+// Whether an icon of a game's screen is on the screen (the frame's own and
+// the start menu's lie below them).
+bool Menue_Spielscreen_Offen();
 int Menue_Icon_Ist_Vorhanden(int nummer);
 Menue_Icon* Menue_Screen_Icon_Aus_Nummer(int nummer);
 Menue_Icon* Menue_Icon_In_Tabelle_Suchen(int nummer, Menue_Icon* tabelle);

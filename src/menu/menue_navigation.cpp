@@ -12,7 +12,6 @@
 #include "menu/menue_rahmen.h"
 #include "menu/menue_zeichnen.h"
 #include "menu/menue_requester.h"
-#include "menu/menue_startmenue.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -58,14 +57,6 @@ void wort_setzen(int icon, uint16_t wert) {
 }
 
 bool automatisch() { return knopf(FAVORIT_AUTOMATISCH) != 0; }
-
-// An icon of a game's screen (the frame's own and the start menu's lie
-// below) is on the screen.
-bool screen_offen() {
-  for (int n = MENUE_ICON_SCREENS_ERSTES; n < MENUE_ICONS; ++n)
-    if (Menue_Screen.auf_schirm[n]) return true;
-  return false;
-}
 
 // A menu runs as if its button had been pressed to open it.
 void menue_oeffnen(Menue_Icon* m) {
@@ -373,7 +364,7 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   // The tab that is on does nothing while its section's screen is up; over
   // the start menu or a frame a screen left, it opens the screen again.
-  if (knopf(icon->nummer) && (screen_offen() || !hat_gruppe(icon->nummer))) return;
+  if (knopf(icon->nummer) && (Menue_Spielscreen_Offen() || !hat_gruppe(icon->nummer))) return;
   Menue_Rahmenfarben_Wechsel(icon->nummer);
   for (int t = MENUE_ICON_SYSTEMTAB_ERSTER; t <= MENUE_ICON_SYSTEMTAB_LETZTER; ++t) {
     knopf_setzen(t, t == icon->nummer ? 1 : 0);

@@ -113,6 +113,18 @@ class SpieltagTest : public liga::KleineLiga {
     Spieltag_Spiel_Vorbereiten(0);
   }
 
+  // A knock-out pairing of clubs 0 and 1 that ends level goes to penalties:
+  // its day begun and prepared, the lock of its match.
+  static int pokalspiel_beginnen() {
+    Wettbewerb_Daten* pokal = bau::record(1, {0, 1}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+    pokal->Termin = kSlot + 1;
+    bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
+    const int32_t ids[1] = {1};
+    Spieltag_Init(ids, 1, 0);
+    vorbereiten();
+    return Spieltag_Erstes_Spiel();
+  }
+
   // The day as the game loop runs it, the break view left at once.
   static void laufen_lassen() {
     Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
@@ -724,13 +736,7 @@ TEST(SpieltagElfmeter, AShootOutEndsOnceItIsDecided) {
 // A knock-out match level after its halves goes to penalties, taken unseen,
 // and ends with a winner and the mark of the shoot-out.
 TEST_F(SpieltagTest, ALevelKnockOutMatchIsDecidedOnPenalties) {
-  Wettbewerb_Daten* pokal = bau::record(1, {0, 1}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
-  pokal->Termin = kSlot + 1;
-  bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
-  const int32_t ids[1] = {1};
-  Spieltag_Init(ids, 1, 0);
-  vorbereiten();
-  const int lock = Spieltag_Erstes_Spiel();
+  const int lock = pokalspiel_beginnen();
   ASSERT_NE(lock, 0);
   Spiele_Set_Ergebnis(lock, 1, 1, 0);
   Spieltag_Set_Laeuft(SPIELTAG_PAUSE);
@@ -762,13 +768,7 @@ TEST_F(SpieltagTest, AShootOutsTakersAreThePlayersOnThePitchAtTheWhistle) {
                                          : "replaced, on his way off at the whistle");
     SpieltagTest::TearDown();
     SpieltagTest::SetUp();
-    Wettbewerb_Daten* pokal = bau::record(1, {0, 1}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
-    pokal->Termin = kSlot + 1;
-    bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
-    const int32_t ids[1] = {1};
-    Spieltag_Init(ids, 1, 0);
-    vorbereiten();
-    const int lock = Spieltag_Erstes_Spiel();
+    const int lock = pokalspiel_beginnen();
     ASSERT_NE(lock, 0);
     Spielfeld* feld = Spielfeld_Zeiger(lock);
     ASSERT_NE(feld, nullptr);

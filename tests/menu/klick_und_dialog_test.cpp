@@ -38,16 +38,7 @@ namespace {
 
 namespace skript = host::skript;
 
-// A press held for `halten` ms after the mouse has settled on the place.
-void druecken(int x, int y, uint32_t halten, int taste = 1) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(taste, true);
-  skript::warten(halten);
-  skript::maustaste(taste, false);
-  skript::warten(20);
-}
+using testhilfe::druecken;
 
 // A run driven step by step: each look at the program calls the current step,
 // which returns true when it has done its part and the next one is due.

@@ -33,15 +33,7 @@ namespace {
 
 namespace skript = host::skript;
 
-void druecken(int x, int y, uint32_t halten, int taste = 1) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(taste, true);
-  skript::warten(halten);
-  skript::maustaste(taste, false);
-  skript::warten(20);
-}
+using testhilfe::druecken;
 
 struct Ablauf {
   std::vector<std::function<bool()>> schritte;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -704,28 +705,38 @@ std::vector<Bytes> sektionen_plain() {
   return teile;
 }
 
-// A save of the running game with section `nummer` (1..30) taken from another
-// game, every checksum right, with a trailer whose hash is made anew or in the
-// layout without one: what anyone can splice together from two saves.
-Bytes gespleisst(int nummer, const Bytes& fremd, bool mit_anhang) {
+// A save whose sections (1..30) `sektion` writes, every checksum right, with
+// a trailer of the day `datum` whose hash is made anew or in the layout
+// without one: what anyone can put together from saves.
+Bytes speicher_bauen(const std::function<void(int, Disk_Datei*)>& sektion, bool mit_anhang, const char* datum) {
   Disk_Datei* d = Disk_Speicher_Oeffnen();
   Disk_Kopf_Schreiben(d, mit_anhang);
   for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
-    if (i == nummer)
-      Disk_Block_Schreiben(d, fremd.data(), static_cast<uint32_t>(fremd.size()));
-    else
-      Disk_Sektion_Schreiben(i, d);
+    sektion(i, d);
     if (i < DISK_SEKTIONEN)
       Disk_Pruefsumme_Schreiben(d);
     else
       Disk_Abschluss_Schreiben(d);
   }
-  if (mit_anhang) Disk_Anhang_Schreiben(d, Team_Name(Aktuelles_Team), "Donnerstag, 1.Juli 1999");
+  if (mit_anhang) Disk_Anhang_Schreiben(d, Team_Name(Aktuelles_Team), datum);
   uint32_t n = 0;
   const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
   Bytes b(p, p + n);
   Disk_Datei_Schliessen(d);
   return b;
+}
+
+// A save of the running game with section `nummer` taken from another game:
+// what anyone can splice together from two saves.
+Bytes gespleisst(int nummer, const Bytes& fremd, bool mit_anhang) {
+  return speicher_bauen(
+      [&](int i, Disk_Datei* d) {
+        if (i == nummer)
+          Disk_Block_Schreiben(d, fremd.data(), static_cast<uint32_t>(fremd.size()));
+        else
+          Disk_Sektion_Schreiben(i, d);
+      },
+      mit_anhang, "Donnerstag, 1.Juli 1999");
 }
 
 // Two games of one installation that went apart: the other has a second
@@ -909,25 +920,14 @@ TEST_F(Spielstand, ARefusedLoadAfterASpliceOfTwoPlayedGamesLeavesEverySectionAsI
   EXPECT_GT(geladen, 0);
 }
 
-// A save put together from plain sections, every checksum right, with a
-// trailer whose hash is made anew or in the layout without one.
+// A save put together from plain sections.
 Bytes aus_sektionen(const std::vector<Bytes>& teile, bool mit_anhang) {
-  Disk_Datei* d = Disk_Speicher_Oeffnen();
-  Disk_Kopf_Schreiben(d, mit_anhang);
-  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
-    const Bytes& teil = teile[static_cast<std::size_t>(i - 1)];
-    Disk_Block_Schreiben(d, teil.data(), static_cast<uint32_t>(teil.size()));
-    if (i < DISK_SEKTIONEN)
-      Disk_Pruefsumme_Schreiben(d);
-    else
-      Disk_Abschluss_Schreiben(d);
-  }
-  if (mit_anhang) Disk_Anhang_Schreiben(d, Team_Name(Aktuelles_Team), "Mittwoch, 28.Juni 2000");
-  uint32_t n = 0;
-  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
-  Bytes b(p, p + n);
-  Disk_Datei_Schliessen(d);
-  return b;
+  return speicher_bauen(
+      [&](int i, Disk_Datei* d) {
+        const Bytes& teil = teile[static_cast<std::size_t>(i - 1)];
+        Disk_Block_Schreiben(d, teil.data(), static_cast<uint32_t>(teil.size()));
+      },
+      mit_anhang, "Mittwoch, 28.Juni 2000");
 }
 
 // Two games played from seeds of their own and saved by the season driver on

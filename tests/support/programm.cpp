@@ -157,6 +157,16 @@ void klicken(int x, int y) {
   host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
 }
 
+void druecken(int x, int y, uint32_t halten, int taste) {
+  host::skript::maus_bewegen(x, y);
+  host::skript::warten(20);
+  host::skript::warten(20);
+  host::skript::maustaste(taste, true);
+  host::skript::warten(halten);
+  host::skript::maustaste(taste, false);
+  host::skript::warten(20);
+}
+
 void tippen(int x, int y) {
   host::skript::maus_bewegen(x, y);
   host::skript::warten(20);

@@ -2,6 +2,7 @@
 // (host/skript.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ void klicken(int x, int y);
 // icon until it is the active one, then the button goes down and up, and the
 // menu it opens has time to unroll.
 void rechts_klicken(int x, int y);
+// A press held for `halten` ms after the mouse has settled on the place.
+void druecken(int x, int y, uint32_t halten, int taste = 1);
 // A short press on a rocker's arrow (held longer it counts on).
 void tippen(int x, int y);
 // The script of a click on an entry of the menu that a right click at
