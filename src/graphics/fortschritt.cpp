@@ -1,6 +1,7 @@
 #include "graphics/fortschritt.h"
 
 #include <cstring>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -40,6 +41,10 @@ struct Balken {
   Bitmap* umgebung = nullptr;  // the page around the panel, panel included
   Bitmap* gezeigt = nullptr;   // the panel as the bar last put it on the page
   uint32_t letzte_zeit = 0;
+  // What the bar last drew: the same again would draw the same pixels.
+  int32_t letzter_prozent = -1;
+  std::string letzter_status;
+  bool letzter_mit_status = false;
 };
 
 Balken b;
@@ -159,6 +164,7 @@ int Fortschritt_Start(const char* titel, int32_t x, int32_t y, int32_t) {
   gezeigt_merken();
   Mauszeiger_Setzen(ZEIGER_WARTEN);
   b.offen = true;
+  b.letzter_prozent = -1;
   Musik_Start(MUSIK_WARTEN, 0);
   return 1;
 }
@@ -169,7 +175,16 @@ int Fortschritt_Setzen(int32_t prozent, const char* status) {
   if (!b.offen || prozent < 0 || prozent > 100) return 0;
   const uint32_t jetzt = Win95_Get_Zeit();
   if (jetzt == b.letzte_zeit) return 0;
+  // Loading the configuration asks about once a millisecond, mostly with the
+  // figure it drew last: a copy of the page each time was a tenth of a
+  // second of the start-up.
+  if (prozent == b.letzter_prozent && (status != nullptr) == b.letzter_mit_status &&
+      (status == nullptr || b.letzter_status == status))
+    return 0;
   b.letzte_zeit = jetzt;
+  b.letzter_prozent = prozent;
+  b.letzter_mit_status = status != nullptr;
+  b.letzter_status = status != nullptr ? status : "";
   Screen_Ziel_Setzen(0);
 
   Bitmap* arbeit = Bitmap_Kopieren(b.umgebung);

@@ -104,6 +104,24 @@ TEST_F(Fortschritt, PercentagesOutsideTheRangeAndASecondUpdateInOneMillisecondDr
   EXPECT_EQ(segmente(x, y, nullptr), 18);
 }
 
+TEST_F(Fortschritt, TheSameFigureAndStatusAgainDrawNothingANewBarDrawsItAgain) {
+  ASSERT_EQ(Fortschritt_Start("Spieler werden gelesen.", -1, -1, 0), 1);
+  ASSERT_EQ(Fortschritt_Setzen(40, "Status"), 1);
+  skript::warten(1);
+  EXPECT_EQ(Fortschritt_Setzen(40, "Status"), 0);
+  skript::warten(1);
+  EXPECT_EQ(Fortschritt_Setzen(40, "Anderer Status"), 1);
+  skript::warten(1);
+  EXPECT_EQ(Fortschritt_Setzen(40, nullptr), 1);
+  skript::warten(1);
+  EXPECT_EQ(Fortschritt_Setzen(41, nullptr), 1);
+  Fortschritt_Ende();
+  ASSERT_EQ(Fortschritt_Start("Spieler werden gelesen.", -1, -1, 0), 1);
+  skript::warten(1);
+  EXPECT_EQ(Fortschritt_Setzen(41, nullptr), 1);
+  Fortschritt_Ende();
+}
+
 TEST_F(Fortschritt, TheBarIsBlurredAndFramedAndClosingPutsTheScreenBack) {
   ASSERT_EQ(Fortschritt_Start("Personal wird gelesen.", -1, -1, 0), 1);
   int32_t x = 0, y = 0, breite = 0;
