@@ -5,43 +5,24 @@
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 
+namespace zufall_intern {
+thread_local constinit int32_t seed = 0;
+constinit uint8_t initialisiert = 0;
+}  // namespace zufall_intern
+
 namespace {
 
-// Each thread draws from its own sequence: the threads that step the day's
-// unseen matches side by side set the match's stream in, as the main thread
-// does, and the main thread's sequence stays its own.
-thread_local int32_t seed = 0;
-uint8_t initialisiert = 0;
+using zufall_intern::initialisiert;
+using zufall_intern::kSchritt;
+using zufall_intern::mischen;
+using zufall_intern::seed;
+
 int32_t haupt_seed = 0;
 int32_t seiten_seed = 0;
 // A run that must repeat has put its start down: the warm-up counts of later
 // inits follow from it, not from the clock.
 bool fester_start = false;
 uint32_t init_wuerfel = 0;
-
-// The step: an odd constant, so the state runs through all 2^32 words.
-constexpr uint32_t kSchritt = 0x9E3779B9u;
-
-// A bijective avalanche mix of the state: each input bit changes about half of
-// the output bits, so the draws of neighbouring states are unrelated.
-uint32_t mischen(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7FEB352Du;
-  x ^= x >> 15;
-  x *= 0x846CA68Bu;
-  x ^= x >> 16;
-  return x;
-}
-
-int32_t schritt(int32_t lo, int32_t hi) {
-  if (!initialisiert) Zufall_Init();
-  const uint32_t zustand = static_cast<uint32_t>(seed) + kSchritt;
-  seed = static_cast<int32_t>(zustand);
-  // The draw scaled onto the span by a 64-bit product: exact for every span.
-  const uint64_t spanne = uint64_t{static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)} + 1u;
-  const auto anteil = static_cast<uint32_t>((spanne * mischen(zustand)) >> 32);
-  return static_cast<int32_t>(static_cast<uint32_t>(lo) + anteil);
-}
 
 // A start put down by hand is brought into its range.
 int32_t in_bereich(int32_t wert) {
@@ -50,12 +31,6 @@ int32_t in_bereich(int32_t wert) {
 }
 
 }  // namespace
-
-int32_t Zufall(int32_t lo, int32_t hi) { return schritt(lo, hi); }
-
-int32_t Zufall_Zahl(int32_t lo, int32_t hi) { return schritt(lo, hi); }
-
-int32_t Zufall_Kopie(int32_t lo, int32_t hi) { return schritt(lo, hi); }
 
 int32_t Zufall_Bereich(int32_t lo, int32_t hi) {
   int32_t versatz = 0;
