@@ -103,8 +103,7 @@ TEST_F(SpielerRoutinen, EveryBirthdayIsFoundWhicheverOrderTheClubsRunIn) {
   Spieler_Jeden_Tag();
   Vereine_Einzeln = vorher;
   EXPECT_EQ(runden, 1);
-  for (int spnr = 0; spnr < kSpieler; ++spnr)
-    ASSERT_EQ(alter(spnr), spnr % 3 == 0 && spnr != 3 ? 26 : 25) << spnr;
+  for (int spnr = 0; spnr < kSpieler; ++spnr) ASSERT_EQ(alter(spnr), spnr % 3 == 0 && spnr != 3 ? 26 : 25) << spnr;
 }
 
 TEST_F(SpielerRoutinen, AYearOfDayStepsAgesEveryoneOnceAndRunsContractsDown) {
