@@ -1,6 +1,7 @@
 #include "model/team_routinen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -255,14 +256,23 @@ void gewohnheit_anpassen(int team) {
   }
 }
 
-// What the club owes for the week in one category.
-void woche_buchen(int team, int kategorie) {
-  const Betrag betrag = Team_Wochenkosten_Berechnen(team, kategorie);
-  // Wages are owed: they are paid even beyond the club's credit line.
-  if (betrag > 0) Bank_Buchen(team, -1, betrag, static_cast<uint8_t>(kategorie), 1, -1);
-}
+// The week's bookings, in the order they are made.
+constexpr int kWochenKategorien[] = {BUCHUNG_SPIELERGEHAELTER, BUCHUNG_VERSICHERUNGSPRAEMIEN, BUCHUNG_ARZTGEHAELTER,
+                                     BUCHUNG_ASSIGEHAELTER,    BUCHUNG_JUGENDARBEIT,          BUCHUNG_JUGENDARBEIT_3};
+constexpr int kWochenBuchungen = sizeof kWochenKategorien / sizeof kWochenKategorien[0];
 
-void team_woche(int team, int32_t woche) {
+// The week of the clubs: each club's own part runs as a task of its own, and
+// what it owes is kept here by club for the bank, which books in club order.
+struct Team_Woche {
+  int32_t woche;
+  std::vector<std::array<Betrag, kWochenBuchungen>> kosten;  // by club
+};
+
+// One club's week: its training plan, its players' exhaustion, its tactics
+// and what it owes, all from its own records and its players'.
+void team_woche(int team, void* daten) {
+  auto& w = *static_cast<Team_Woche*>(daten);
+  auto& kosten = w.kosten[static_cast<std::size_t>(team)];
   Assis_Wochenplan_Setzen(team);
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(team, spieler);
@@ -271,15 +281,20 @@ void team_woche(int team, int32_t woche) {
     const int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], 0, WERT_LESEN) + Zufall(12, 14);
     Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], std::min(e, 99), WERT_SCHREIBEN);
   }
-  for (int kategorie : {BUCHUNG_SPIELERGEHAELTER, BUCHUNG_VERSICHERUNGSPRAEMIEN, BUCHUNG_ARZTGEHAELTER,
-                        BUCHUNG_ASSIGEHAELTER, BUCHUNG_JUGENDARBEIT})
-    woche_buchen(team, kategorie);
+  for (int k = 0; k < kWochenBuchungen - 1; ++k) kosten[k] = Team_Wochenkosten_Berechnen(team, kWochenKategorien[k]);
   if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0) {
-    if (team % kAufstellungTakt == woche % kAufstellungTakt) Team_Wert(TEAM_FLAGS, team, kAnfrage, WERT_BITS_SETZEN);
-    if (team % kBasisTakt == woche % kBasisTakt) Assis_Setze_Basis_Taktik(team);
+    if (team % kAufstellungTakt == w.woche % kAufstellungTakt) Team_Wert(TEAM_FLAGS, team, kAnfrage, WERT_BITS_SETZEN);
+    if (team % kBasisTakt == w.woche % kBasisTakt) Assis_Setze_Basis_Taktik(team);
   }
   gewohnheit_anpassen(team);
-  woche_buchen(team, BUCHUNG_JUGENDARBEIT_3);
+  kosten[kWochenBuchungen - 1] = Team_Wochenkosten_Berechnen(team, BUCHUNG_JUGENDARBEIT_3);
+}
+
+// What the club owes for the week, booked. Wages are owed: they are paid even
+// beyond the club's credit line.
+void woche_buchen(int team, const std::array<Betrag, kWochenBuchungen>& kosten) {
+  for (int k = 0; k < kWochenBuchungen; ++k)
+    if (kosten[k] > 0) Bank_Buchen(team, -1, kosten[k], static_cast<uint8_t>(kWochenKategorien[k]), 1, -1);
 }
 
 // The youth players under pre-contract are paid by the club that holds it; what
@@ -346,9 +361,14 @@ void Team_Assistenten_Jede_Woche() {
   jugend_woche();
   // Counted from the game's first day (day 7 starts week 0), so that a loaded
   // game keeps the turns.
-  const int32_t woche = Kalender_Get_Tag() / 7 - 1;
+  Team_Woche w{Kalender_Get_Tag() / 7 - 1,
+               std::vector<std::array<Betrag, kWochenBuchungen>>(std::max(Team_Anzahl(), 0))};
+  std::vector<int32_t> teams;
   for (int t = 0; t < Team_Anzahl(); ++t)
-    if (Team_Ist_Normal(t, 0)) team_woche(t, woche);
+    if (Team_Ist_Normal(t, 0)) teams.push_back(t);
+  Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &team_woche, &w);
+  // The bank books in club order, on this thread.
+  for (const int32_t t : teams) woche_buchen(t, w.kosten[static_cast<std::size_t>(t)]);
 }
 
 Betrag Team_Wochenkosten_Berechnen(int teamnr, int kategorie) {

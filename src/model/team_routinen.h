@@ -19,7 +19,9 @@ void Team_Jeden_Tag();
 // ordinary club the weekly training plan, the players' week, the week's wages
 // and premiums, in turn a fresh line-up, transfer search and match tactics or
 // fresh basic tactics, the squad growing used to the tactics it trains, and a
-// manager's youth work.
+// manager's youth work. Each club's own week is a task of its own
+// (Vereine_Einzeln); the bank books what the clubs owe after them, in club
+// order.
 void Team_Assistenten_Jede_Woche();
 // The monthly contract notices of every manager's staff.
 void Team_Jeden_Monat();

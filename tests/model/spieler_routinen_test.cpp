@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "economy/richter.h"
 #include "platform/zufall.h"
+#include "records/haken.h"
 #include "squad/assis.h"
 #include "spieler_welt.h"
 
@@ -77,6 +78,32 @@ TEST_F(SpielerRoutinen, ThePlayersOfPlayedLeaguesAgeOnTheirBirthday) {
   Spieler_Jeden_Tag();
   EXPECT_EQ(alter(5), 26);
   EXPECT_EQ(alter(6), 25);
+}
+
+// The birthdays are found by the clubs' tasks of the training round, each
+// looking through a piece of the players: whichever order the clubs run in,
+// every player of a played league system whose birthday it is ages, and no
+// other.
+TEST_F(SpielerRoutinen, EveryBirthdayIsFoundWhicheverOrderTheClubsRunIn) {
+  const auto vorher = Vereine_Einzeln;
+  static int runden = 0;
+  runden = 0;
+  Vereine_Einzeln = [](const int32_t* teams, int anzahl, Verein_Aufgabe verein, void* daten) {
+    ++runden;
+    for (int i = anzahl - 1; i >= 0; --i) verein(teams[i], daten);
+  };
+  for (int spnr = 0; spnr < kSpieler; ++spnr) {
+    if (spnr != 3) setzen(spnr, "Abel", spnr % 3 == 0 ? 2 : 3, 25);
+  }
+  // Outside every played league system.
+  Spieler_String(SP_NAME, 3, "Abel", WERT_SCHREIBEN);
+  Spieler_Wert(SP_GESICHT, 3, 2, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, 3, 25, WERT_SCHREIBEN);
+  heute(365 + 130);
+  Spieler_Jeden_Tag();
+  Vereine_Einzeln = vorher;
+  EXPECT_EQ(runden, 1);
+  for (int spnr = 0; spnr < kSpieler; ++spnr) ASSERT_EQ(alter(spnr), spnr % 3 == 0 && spnr != 3 ? 26 : 25) << spnr;
 }
 
 TEST_F(SpielerRoutinen, AYearOfDayStepsAgesEveryoneOnceAndRunsContractsDown) {

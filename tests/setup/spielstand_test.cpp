@@ -940,7 +940,7 @@ Bytes aus_sektionen(const std::vector<Bytes>& teile, bool mit_anhang) {
 // counters where they were.
 TEST_F(Spielstand, ARefusedSpliceWithAnotherGamesPlayersLeavesTheMatchRecordsAsTheyWere) {
   std::string befehl;
-  for (const char* seed : {"42", "7"})
+  for (const char* seed : {"42", "8"})
     befehl += "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
               "\" --saisons 1 --seed " +
               std::string(seed) + " --registry \"" + ordner + "/registry.txt\" --speichern 28.9.1999 \"" +
@@ -948,7 +948,7 @@ TEST_F(Spielstand, ARefusedSpliceWithAnotherGamesPlayersLeavesTheMatchRecordsAsT
   ASSERT_EQ(testhilfe::ausfuehren(befehl + "wait"), 0);
   ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_42").c_str()), 1) << testhilfe::datei_lesen(ordner + "/saison_42.txt");
   const int spieler_eigen = Spieler_Anzahl();
-  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_7").c_str()), 1) << testhilfe::datei_lesen(ordner + "/saison_7.txt");
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("saat_8").c_str()), 1) << testhilfe::datei_lesen(ordner + "/saison_8.txt");
   // Should the seeds have made as many players, the other game makes one more.
   if (Spieler_Anzahl() == spieler_eigen) ASSERT_GE(Spieler_Array_Erweitern(1), 0);
   const std::vector<Bytes> fremd = sektionen_plain();
