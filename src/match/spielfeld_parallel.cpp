@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <pthread.h>
 #include <vector>
 
 #include "platform/debug.h"
@@ -308,6 +310,18 @@ class Pool {
 int gesetzt = 0;
 std::unique_ptr<Pool> pool;
 
+// A forked child (a death test) has none of the pool's threads: joining them
+// at its exit ended it in std::terminate. It forgets the pool, unjoined, and
+// makes its own should it need one.
+void pool_vergessen() { static_cast<void>(pool.release()); }
+
+Pool* pool_anlegen() {
+  static const bool vorgesorgt = pthread_atfork(nullptr, nullptr, &pool_vergessen) == 0;
+  static_cast<void>(vorgesorgt);
+  if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
+  return pool.get();
+}
+
 int aus_umgebung() {
   if (const char* wert = std::getenv("VELTRA_THREADS")) {
     char* ende = nullptr;
@@ -336,7 +350,7 @@ void parallel(int anzahl, int teiler, void (*aufgabe)(int, void*), void* daten) 
     for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
     return;
   }
-  if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
+  pool_anlegen();
   Runde& r = pool->runde();
   vorbereiten(r, anzahl, teiler, daten);
   r.aufgabe = aufgabe;
@@ -362,7 +376,7 @@ void Spielfeld_Parallel_Schritte(int anzahl, int schritte, void (*aufgabe)(int, 
     return;
   }
   const bool allein = Spielfeld_Threads() <= 1 || anzahl == 1;
-  if (!allein && !pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
+  if (!allein) pool_anlegen();
   // One thread takes the tasks one after another through the same round, so
   // that their log lines come out in the same order.
   static Runde eigene;

@@ -335,4 +335,26 @@ TEST(SpielfeldParallel, RoundsBackToBackOrAfterAPauseRunEveryTaskOnce) {
   Spielfeld_Threads_Setzen(0);
 }
 
+// A forked child (a death test's) holds the parent's pool but none of its
+// threads: it runs its rounds on a pool of its own and ends without waiting
+// for threads it never had.
+TEST(SpielfeldParallelDeathTest, AForkedChildRunsItsRoundsAndEndsWithoutTheParentsThreads) {
+  const std::string stil = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const auto zaehlen = [](int, void* p) { static_cast<std::atomic<int>*>(p)->fetch_add(1); };
+  Spielfeld_Threads_Setzen(4);
+  std::atomic<int> n{0};
+  Spielfeld_Parallel(8, zaehlen, &n);
+  ASSERT_EQ(n.load(), 8);
+  EXPECT_EXIT(
+      {
+        std::atomic<int> m{0};
+        Spielfeld_Parallel(8, zaehlen, &m);
+        std::exit(m.load() == 8 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, stil);
+  Spielfeld_Threads_Setzen(0);
+}
+
 }  // namespace
