@@ -577,26 +577,10 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz) {
   return farbe;
 }
 
-bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
-                                               bool* oberste_liga, bool* pokal, bool* international) {
-  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
-    Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
-    return false;
-  }
+bool Wettbewerb_Get_Praemien_Plaetze_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                              bool* oberste_liga) {
+  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga) return false;
   *aufstieg = *international_platz = *oberste_zwei = *oberste_liga = false;
-  // The team's lists first: a club stands in a few competitions, and the kind
-  // of one (whether it is international walks its lists) is asked of those
-  // alone. The match set-up asks this for both sides of every match, so the
-  // cup and the international question share one walk over the records; the
-  // international one is asked of the same competitions in the same order as
-  // a walk of its own would, until it is answered.
-  *pokal = *international = false;
-  for (int i = 0; i < MAX_WETTBEWERBE && !(*pokal && *international); ++i) {
-    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
-    if (!w || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
-    *pokal = *pokal || w->POKAL_PRAEMIE != 0;
-    *international = *international || Wettbewerb_Ist_International(w->Id);
-  }
   const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
   if (!liga) return true;
   const int32_t position = position_im_baum(liga->Id);
@@ -615,6 +599,27 @@ bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* i
     }
   }
   return true;
+}
+
+bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                               bool* oberste_liga, bool* pokal, bool* international) {
+  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
+    Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
+    return false;
+  }
+  // The team's lists first: a club stands in a few competitions, and the kind
+  // of one (whether it is international walks its lists) is asked of those
+  // alone. The cup and the international question share one walk over the
+  // records; the international one is asked of the same competitions in the
+  // same order as a walk of its own would, until it is answered.
+  *pokal = *international = false;
+  for (int i = 0; i < MAX_WETTBEWERBE && !(*pokal && *international); ++i) {
+    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
+    if (!w || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
+    *pokal = *pokal || w->POKAL_PRAEMIE != 0;
+    *international = *international || Wettbewerb_Ist_International(w->Id);
+  }
+  return Wettbewerb_Get_Praemien_Plaetze_Von_Team(team, aufstieg, international_platz, oberste_zwei, oberste_liga);
 }
 
 int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung) {
