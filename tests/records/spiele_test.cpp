@@ -723,12 +723,26 @@ TEST_F(TabelleTest, EternalTableKeepsTheBestTwentyFour) {
 }
 
 TEST_F(TabelleTest, RepeatedRequestIsAnsweredFromTheCache) {
+  const auto gemerkt = [&](int flags, int bis_runde) {
+    return Spiele_Tabelle_Gemerkt(liste, -1, bis_runde, true, flags, 0, -1, -1, false, false, -1);
+  };
+  Spiele_Tabellen_Cache_Leeren();
   ergebnis(liste, 0, 0, 0, 1, 1, 0);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, -1), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   ergebnis(liste, 0, 0, 0, 1, 0, 1);  // changed behind the cache's back
+  // What the store holds is read where it lies, as a request copies it out;
+  // another request has nothing there.
+  const Spiele_Tabelle* gespeichert = gemerkt(TABELLE_PUNKTE, -1);
+  ASSERT_NE(gespeichert, nullptr);
+  EXPECT_EQ(gespeichert->punkte[0][0], 3);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE | TABELLE_TORE, -1), nullptr);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, 0), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   EXPECT_EQ(t.punkte[0][0], 3);
+  EXPECT_EQ(std::memcmp(t.ordnung, gespeichert->ordnung, sizeof t.ordnung), 0);
   Spiele_Tabellen_Cache_Leeren();
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, -1), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   EXPECT_EQ(t.punkte[0][0], 0);
 }
