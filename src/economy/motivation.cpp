@@ -70,10 +70,21 @@ int32_t Ligen_Motivation_Bewerte_Praemie(int team, int nummer, int32_t betrag, b
 int32_t Ligen_Motivation_Spiel(int team, bool pokal, bool national, bool international) {
   const uint8_t* tabelle = praemien_von(team);
   if (tabelle == nullptr) return 0;
-  bool aufstieg = false, int_platz = false, oberste_zwei = false, oberste_liga = false, mit_pokal = false,
-       mit_int = false;
-  Wettbewerb_Get_Praemien_Booleans_Von_Team(team, &aufstieg, &int_platz, &oberste_zwei, &oberste_liga, &mit_pokal,
-                                            &mit_int);
+  // Of what the club can still earn a bonus for, only the international place
+  // counts, in a league match where a bonus is set for it: the walk over the
+  // club's competitions for its cups and international standing, and the
+  // look at the competitions its table's places lead to, are left out
+  // otherwise. Its place in its league table is still read for every match:
+  // the tables a day computes are kept by each thread until the day's
+  // competitions close (a forfeit in the set-up does not empty them), so the
+  // tables asked for, and their order, stay those of every other day.
+  const bool int_praemie = national && !pokal && !international &&
+                           praemie_lesen(tabelle, PRAEMIE_INTERNATIONAL_ERREICHT) > 0;
+  bool aufstieg = false, int_platz = false, oberste_zwei = false, oberste_liga = false;
+  if (int_praemie)
+    Wettbewerb_Get_Praemien_Plaetze_Von_Team(team, &aufstieg, &int_platz, &oberste_zwei, &oberste_liga);
+  else
+    Wettbewerb_Get_Tabellenplatz(Wettbewerb_Von_Team(team, true), team, -1, 0);
   bool gilt[TEAM_PRAEMIEN_ANZAHL] = {};
   if (international) {
     gilt[PRAEMIE_INTERNATIONALER_POKAL] = true;

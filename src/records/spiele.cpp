@@ -1,6 +1,7 @@
 #include "records/spiele.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -170,6 +171,65 @@ char ergebnis_text[32];
 
 Satz_Vektor<Spiele_Ereignis> ereignisse;  // size = capacity
 int ereignis_anzahl = 1;
+
+// A stretch of the event array known to hold nothing but zeros, which a
+// compaction need not clear again. Compacting the day's matches in order, each
+// one clears from its new end to its old block's end, over the stretch the
+// matches before it cleared: on the large system's busiest day some hundred
+// megabytes, where the new places are some two hundred events a match. It
+// shrinks by every block reserved and every event moved into it, and is
+// dropped when the array is made or read anew, or when an event is written
+// into it (a block still held after the array was emptied under it). Events
+// are written on the day's tasks, which only ever drop it (both ends 0); the
+// rest happens on the calling thread between the rounds.
+class Genullt {
+ public:
+  void vergessen() {
+    von_.store(0, std::memory_order_relaxed);
+    bis_.store(0, std::memory_order_relaxed);
+  }
+  // An event is written at place p.
+  void geschrieben(uint32_t p) {
+    if (p >= von_.load(std::memory_order_relaxed) && p < bis_.load(std::memory_order_relaxed)) vergessen();
+  }
+  // Places [a, b) are written to: the larger part of the stretch outside them stays.
+  void beschrieben(uint32_t a, uint32_t b) {
+    uint32_t von = von_.load(std::memory_order_relaxed), bis = bis_.load(std::memory_order_relaxed);
+    if (a >= b || b <= von || a >= bis) return;
+    const uint32_t links = a > von ? a - von : 0;
+    const uint32_t rechts = bis > b ? bis - b : 0;
+    if (links >= rechts)
+      bis = von + links;
+    else
+      von = b;
+    if (von >= bis) von = bis = 0;
+    setzen(von, bis);
+  }
+  // Clears [a, b) where it is not known to be zero, and takes it in.
+  void nullen(Satz_Vektor<Spiele_Ereignis>& feld, uint32_t a, uint32_t b) {
+    if (a >= b) return;
+    auto leeren = [&](uint32_t x, uint32_t y) {
+      if (x < y) std::memset(&feld[x], 0, (y - x) * sizeof(Spiele_Ereignis));
+    };
+    const uint32_t von = von_.load(std::memory_order_relaxed), bis = bis_.load(std::memory_order_relaxed);
+    if (b <= von || a >= bis) {
+      leeren(a, b);
+      setzen(a, b);
+      return;
+    }
+    leeren(a, std::min(b, von));
+    leeren(std::max(a, bis), b);
+    setzen(std::min(von, a), std::max(bis, b));
+  }
+
+ private:
+  void setzen(uint32_t von, uint32_t bis) {
+    von_.store(von, std::memory_order_relaxed);
+    bis_.store(bis, std::memory_order_relaxed);
+  }
+  std::atomic<uint32_t> von_{0}, bis_{0};
+};
+Genullt genullt;
 
 // Where the matches' blocks in the event array end, by where they begin. A
 // finished match's events move down behind the furthest end of the blocks
@@ -377,6 +437,7 @@ void ereignisse_anlegen(int kapazitaet) {
   oder_ende("Kein Speicher für Spielereignisse!\n"_w,
             [&] { ereignisse.assign(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{}); });
   ereignis_anzahl = 1;
+  genullt.vergessen();
 }
 
 // Grows the event array by a fifth until `bedarf` entries fit below its capacity.
@@ -602,6 +663,7 @@ void Spiele_Free() {
   naechste_id = -1;
   ereignisse.clear();
   ereignisse.shrink_to_fit();
+  genullt.vergessen();
   erweitert.freigeben();
   erweitert_spieler = 0;
   ewig.freigeben();
@@ -947,6 +1009,7 @@ bool Spiele_Ereignisse_Vorbereiten(int lock) {
   s->ereignisse = 0;
   s->frei_1 = 0;
   block_enden.hinzu(*s);
+  genullt.beschrieben(s->erstes_ereignis, s->erstes_ereignis + SPIELE_EREIGNISSE_PRO_SPIEL);
   ereignis_anzahl += SPIELE_EREIGNISSE_PRO_SPIEL;
   return true;
 }
@@ -971,6 +1034,7 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
   const std::size_t pos = s->erstes_ereignis + s->ereignisse;
   if (pos >= ereignisse.size()) return false;
   Spiele_Ereignis& e = ereignisse[pos];
+  genullt.geschrieben(static_cast<uint32_t>(pos));
   e.minute = minute == 255 ? s->minute : begrenzt_u8(minute);
   e.code = code;
   e.spieler = static_cast<int16_t>(spieler);
@@ -1007,16 +1071,18 @@ void Spiele_Ereignisse_Verdichten(int lock) {
   const bool letzter_block = erstes + SPIELE_EREIGNISSE_PRO_SPIEL == static_cast<uint32_t>(ereignis_anzahl);
   if (ziel < erstes) {
     for (int i = 0; i < s->ereignisse; ++i) ereignisse[ziel + i] = ereignisse[erstes + i];
+    genullt.beschrieben(ziel, ziel + s->ereignisse);
     s->erstes_ereignis = ziel;
   }
   const uint32_t ende = s->erstes_ereignis + s->ereignisse;
   const uint32_t alt_ende = erstes + SPIELE_EREIGNISSE_PRO_SPIEL;
   // The places from the new end to the old block's end are cleared, which
   // on a full match day spans every block reserved between the two (some
-  // 20,000 places for each match booked): one memset, not a store a field.
+  // 20,000 places for each match booked); what the matches compacted before
+  // it cleared is not cleared again.
   const std::size_t bis = std::min<std::size_t>(alt_ende, ereignisse.size());
   static_assert(std::is_trivially_copyable_v<Spiele_Ereignis>);
-  if (ende < bis) std::memset(&ereignisse[ende], 0, (bis - ende) * sizeof(Spiele_Ereignis));
+  if (ende < bis) genullt.nullen(ereignisse, ende, static_cast<uint32_t>(bis));
   s->frei_1 = 1;
   block_enden.hinzu(*s);
   if (letzter_block) ereignis_anzahl = static_cast<int>(ende);
@@ -1671,6 +1737,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
   naechste_id = kopf_e[0];
   ereignisse.swap(neue_ereignisse);
   ereignis_anzahl = anzahl;
+  genullt.vergessen();
   // A match's block must lie inside the array.
   for (auto& sl : listen)
     for (auto& s : sl.spiel)

@@ -52,6 +52,29 @@ void eigenen_cache_leeren() {
   cache_von = cache_stand.load(std::memory_order_relaxed);
 }
 
+Anfrage anfrage_von(int32_t liste, int von_runde, int bis_runde, bool drei_punkte, int flags, int team, int von_minute,
+                    int bis_minute, bool tipp, bool ewig, int live_minute) {
+  return Anfrage{liste,
+                 von_runde < 1 ? -1 : von_runde,
+                 bis_runde >= 576 ? -1 : bis_runde,
+                 flags,
+                 team,
+                 drei_punkte,
+                 von_minute,
+                 bis_minute,
+                 tipp,
+                 ewig,
+                 live_minute};
+}
+
+// The calling thread's table of the request, null when it keeps none.
+const Spiele_Tabelle* gemerkt_fuer(const Anfrage& anfrage) {
+  if (cache_von != cache_stand.load(std::memory_order_relaxed)) eigenen_cache_leeren();
+  for (const auto& platz : cache)
+    if (platz.anfrage.liste != -1 && platz.anfrage == anfrage) return platz.tabelle.get();
+  return nullptr;
+}
+
 int zeile_von_team(const Spiele_Tabelle& t, int team) {
   for (int z = 0; z < t.zeilen; ++z)
     if (t.team[z] == team) return z;
@@ -213,6 +236,16 @@ void Spiele_Tabelle_Sortieren(Spiele_Tabelle* tabelle, int flags, bool drei_punk
   ordnen(*tabelle);
 }
 
+const Spiele_Tabelle* Spiele_Tabelle_Gemerkt(int32_t liste, int von_runde, int bis_runde, bool drei_punkte, int flags,
+                                             int team, int von_minute, int bis_minute, bool tipp, bool ewig,
+                                             int live_minute) {
+  if (liste == -1 || !Spiele_Initialisiert()) return nullptr;
+  int anzahl = 0;
+  if (!Spiele_Liste_Spiele(liste, &anzahl)) return nullptr;
+  return gemerkt_fuer(anfrage_von(liste, von_runde, bis_runde, drei_punkte, flags, team, von_minute, bis_minute, tipp,
+                                  ewig, live_minute));
+}
+
 void Spiele_Tabellen_Cache_Leeren() {
   cache_stand.fetch_add(1, std::memory_order_relaxed);
   eigenen_cache_leeren();
@@ -232,25 +265,13 @@ int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
   }
   Spiele_Tabelle& t = *tabelle;
   t.zeilen = std::clamp(t.zeilen, 0, TABELLE_MAX_ZEILEN);
-  Anfrage anfrage{liste,
-                  von_runde < 1 ? -1 : von_runde,
-                  bis_runde >= 576 ? -1 : bis_runde,
-                  flags,
-                  team,
-                  drei_punkte,
-                  von_minute,
-                  bis_minute,
-                  tipp,
-                  ewig,
-                  live_minute};
-  if (cache_von != cache_stand.load(std::memory_order_relaxed)) eigenen_cache_leeren();
-  for (auto& platz : cache) {
-    if (platz.anfrage.liste != -1 && platz.anfrage == anfrage) {
-      t = *platz.tabelle;
-      t.besitzer = besitzer;
-      const int z = zeile_von_team(t, team);
-      return z < 0 ? -1 : t.schluessel[z];
-    }
+  const Anfrage anfrage = anfrage_von(liste, von_runde, bis_runde, drei_punkte, flags, team, von_minute, bis_minute,
+                                      tipp, ewig, live_minute);
+  if (const Spiele_Tabelle* gemerkt = gemerkt_fuer(anfrage)) {
+    t = *gemerkt;
+    t.besitzer = besitzer;
+    const int z = zeile_von_team(t, team);
+    return z < 0 ? -1 : t.schluessel[z];
   }
   t.flags = flags;
   t.besitzer = besitzer;

@@ -50,6 +50,14 @@ struct Spiele_Tabelle {
 int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
                                  int flags, Spiele_Tabelle* tabelle, int team, int von_minute, int bis_minute,
                                  bool tipp, bool ewig, int live_minute);
+// The table the calling thread keeps for these arguments, which
+// Spiele_Tabelle_Berechnen would copy out of its store as it is; null when it
+// keeps none (then only Spiele_Tabelle_Berechnen makes it). Valid until the
+// thread's next computation or the store is emptied. For a caller that only
+// reads the table: a copy is some 16 KB.
+const Spiele_Tabelle* Spiele_Tabelle_Gemerkt(int32_t liste, int von_runde, int bis_runde, bool drei_punkte, int flags,
+                                             int team, int von_minute, int bis_minute, bool tipp, bool ewig,
+                                             int live_minute);
 // The table before the last round of the latest computation.
 const Spiele_Tabelle* Spiele_Tabelle_Vorher();
 void Spiele_Tabelle_Sortieren(Spiele_Tabelle* tabelle, int flags, bool drei_punkte);

@@ -139,6 +139,12 @@ void tabelle_rechnen(const Wettbewerb_Daten& w, Spiele_Tabelle& t, int bis_spiel
                            -1);
 }
 
+// The table tabelle_rechnen would copy out of the thread's store, read where
+// it lies; null when the store holds none (then tabelle_rechnen makes it).
+const Spiele_Tabelle* tabelle_gemerkt(const Wettbewerb_Daten& w, int bis_spieltag, int flags) {
+  return Spiele_Tabelle_Gemerkt(w.Spiele_Nummer, -1, bis_spieltag, drei_punkte(w), flags, -1, -1, -1, false, false, -1);
+}
+
 std::unique_ptr<Spiele_Tabelle> neue_tabelle() {
   return std::unique_ptr<Spiele_Tabelle>(new (std::nothrow) Spiele_Tabelle{});
 }
@@ -482,7 +488,10 @@ int32_t Wettbewerb_Get_Tabellenplatz(int32_t id, int team, int spieltag, int fla
   if (!hat_tabelle(w)) return -1;
   if (!platz_tabelle) platz_tabelle = neue_tabelle();
   if (!platz_tabelle) return -1;
-  tabelle_rechnen(*w, *platz_tabelle, spieltag, flags ? flags : kTabellenFlags);
+  // Both sides of every match ask before it, mostly for a table already made.
+  const int f = flags ? flags : kTabellenFlags;
+  if (const Spiele_Tabelle* gemerkt = tabelle_gemerkt(*w, spieltag, f)) return platz_in_tabelle(*gemerkt, team);
+  tabelle_rechnen(*w, *platz_tabelle, spieltag, f);
   return platz_in_tabelle(*platz_tabelle, team);
 }
 
@@ -494,12 +503,18 @@ void Wettbewerb_Spiel_Spannung(int32_t id, const int32_t* teams, int anzahl, int
   if (!w || (w->Modus & KO_SYSTEM)) return;
   if (!spannung_tabelle) spannung_tabelle = neue_tabelle();
   if (!spannung_tabelle) return;
-  Spiele_Tabelle* t = spannung_tabelle.get();
-  // What is read below stands as in a new table where no match could be
-  // counted (a competition without its list of matches).
-  std::fill(std::begin(t->ordnung), std::end(t->ordnung), 0);
-  std::fill(std::begin(t->punkte[0]), std::end(t->punkte[0]), 0);
-  tabelle_rechnen(*w, *t, -1, kTabellenFlags);
+  // Asked before every league match: the table made for the match before it
+  // is read where it lies.
+  const Spiele_Tabelle* t = tabelle_gemerkt(*w, -1, kTabellenFlags);
+  if (!t) {
+    Spiele_Tabelle* neu = spannung_tabelle.get();
+    // What is read below stands as in a new table where no match could be
+    // counted (a competition without its list of matches).
+    std::fill(std::begin(neu->ordnung), std::end(neu->ordnung), 0);
+    std::fill(std::begin(neu->punkte[0]), std::end(neu->punkte[0]), 0);
+    tabelle_rechnen(*w, *neu, -1, kTabellenFlags);
+    t = neu;
+  }
   const int n = std::min(t->zeilen, TABELLE_SORTIER_ZEILEN);
   if (n < 2) return;
   auto punkte = [&](int platz) { return t->punkte[0][t->ordnung[platz]]; };
@@ -577,26 +592,10 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz) {
   return farbe;
 }
 
-bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
-                                               bool* oberste_liga, bool* pokal, bool* international) {
-  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
-    Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
-    return false;
-  }
+bool Wettbewerb_Get_Praemien_Plaetze_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                              bool* oberste_liga) {
+  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga) return false;
   *aufstieg = *international_platz = *oberste_zwei = *oberste_liga = false;
-  // The team's lists first: a club stands in a few competitions, and the kind
-  // of one (whether it is international walks its lists) is asked of those
-  // alone. The match set-up asks this for both sides of every match, so the
-  // cup and the international question share one walk over the records; the
-  // international one is asked of the same competitions in the same order as
-  // a walk of its own would, until it is answered.
-  *pokal = *international = false;
-  for (int i = 0; i < MAX_WETTBEWERBE && !(*pokal && *international); ++i) {
-    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
-    if (!w || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
-    *pokal = *pokal || w->POKAL_PRAEMIE != 0;
-    *international = *international || Wettbewerb_Ist_International(w->Id);
-  }
   const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
   if (!liga) return true;
   const int32_t position = position_im_baum(liga->Id);
@@ -615,6 +614,27 @@ bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* i
     }
   }
   return true;
+}
+
+bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                               bool* oberste_liga, bool* pokal, bool* international) {
+  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
+    Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
+    return false;
+  }
+  // The team's lists first: a club stands in a few competitions, and the kind
+  // of one (whether it is international walks its lists) is asked of those
+  // alone. The cup and the international question share one walk over the
+  // records; the international one is asked of the same competitions in the
+  // same order as a walk of its own would, until it is answered.
+  *pokal = *international = false;
+  for (int i = 0; i < MAX_WETTBEWERBE && !(*pokal && *international); ++i) {
+    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
+    if (!w || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
+    *pokal = *pokal || w->POKAL_PRAEMIE != 0;
+    *international = *international || Wettbewerb_Ist_International(w->Id);
+  }
+  return Wettbewerb_Get_Praemien_Plaetze_Von_Team(team, aufstieg, international_platz, oberste_zwei, oberste_liga);
 }
 
 int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung) {

@@ -145,6 +145,11 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz);
 // out value is missing.
 bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
                                                bool* oberste_liga, bool* pokal, bool* international);
+// The first four of these alone, from the club's league and its place there:
+// the match set-up asks for the international place of both sides of every
+// match and needs no walk over the club's competitions for it.
+bool Wettbewerb_Get_Praemien_Plaetze_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                              bool* oberste_liga);
 
 // The top-level competitions whose first stage has been drawn this season
 // (list A filled), at most `max` ids into `ids`; with `nur_mit_auslosung` only

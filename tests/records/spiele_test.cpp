@@ -339,6 +339,22 @@ TEST_F(SpieleTest, CompactionMovesEventsBehindEveryBlockBefore) {
     }
     return std::min(z, erstes);
   };
+  // Every place from a compacted match's new end to its old block's end is
+  // left empty (the save writes them), also where earlier compactions
+  // emptied them and a block held through an emptied array wrote again.
+  const auto leer_bis = [](uint32_t von, uint32_t bis, int schritt) {
+    const uint32_t ende = std::min<uint32_t>(bis, static_cast<uint32_t>(Spiele_Ereignis_Kapazitaet()));
+    for (uint32_t p = von; p < ende; p += SPIELE_EREIGNISSE_PRO_SPIEL) {
+      Spiele_Spiel blick{};
+      blick.erstes_ereignis = p;
+      blick.ereignisse = static_cast<uint8_t>(std::min<uint32_t>(ende - p, SPIELE_EREIGNISSE_PRO_SPIEL));
+      Spiele_Ereignis_Daten d[SPIELE_EREIGNISSE_PRO_SPIEL];
+      const int n = Spiele_Ereignisse_Kopieren(blick, d, SPIELE_EREIGNISSE_PRO_SPIEL);
+      for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(d[i].code == 0 && d[i].spieler == 0 && d[i].zweiter_spieler == 0 && d[i].minute == 0)
+            << "place " << p + static_cast<uint32_t>(i) << ", step " << schritt;
+    }
+  };
   const std::string pfad = testhilfe::temp_ordner("spiele") + "/verdichten.bin";
   std::mt19937 zufall(7);
   int verdichtet = 0, verschoben = 0;
@@ -353,9 +369,11 @@ TEST_F(SpieleTest, CompactionMovesEventsBehindEveryBlockBefore) {
     } else if (art < 94) {
       if (satz(lock).erstes_ereignis == 0) continue;
       const uint32_t erwartet = ziel(lock);
+      const uint32_t alt_ende = satz(lock).erstes_ereignis + SPIELE_EREIGNISSE_PRO_SPIEL;
       verschoben += erwartet != satz(lock).erstes_ereignis;
       Spiele_Ereignisse_Verdichten(lock);
       ASSERT_EQ(satz(lock).erstes_ereignis, erwartet) << "step " << schritt;
+      ASSERT_NO_FATAL_FAILURE(leer_bis(satz(lock).erstes_ereignis + satz(lock).ereignisse, alt_ende, schritt));
       ++verdichtet;
     } else if (art < 96) {
       Spiele_Ereignisse_Leeren();
@@ -705,12 +723,26 @@ TEST_F(TabelleTest, EternalTableKeepsTheBestTwentyFour) {
 }
 
 TEST_F(TabelleTest, RepeatedRequestIsAnsweredFromTheCache) {
+  const auto gemerkt = [&](int flags, int bis_runde) {
+    return Spiele_Tabelle_Gemerkt(liste, -1, bis_runde, true, flags, 0, -1, -1, false, false, -1);
+  };
+  Spiele_Tabellen_Cache_Leeren();
   ergebnis(liste, 0, 0, 0, 1, 1, 0);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, -1), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   ergebnis(liste, 0, 0, 0, 1, 0, 1);  // changed behind the cache's back
+  // What the store holds is read where it lies, as a request copies it out;
+  // another request has nothing there.
+  const Spiele_Tabelle* gespeichert = gemerkt(TABELLE_PUNKTE, -1);
+  ASSERT_NE(gespeichert, nullptr);
+  EXPECT_EQ(gespeichert->punkte[0][0], 3);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE | TABELLE_TORE, -1), nullptr);
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, 0), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   EXPECT_EQ(t.punkte[0][0], 3);
+  EXPECT_EQ(std::memcmp(t.ordnung, gespeichert->ordnung, sizeof t.ordnung), 0);
   Spiele_Tabellen_Cache_Leeren();
+  EXPECT_EQ(gemerkt(TABELLE_PUNKTE, -1), nullptr);
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   EXPECT_EQ(t.punkte[0][0], 0);
 }

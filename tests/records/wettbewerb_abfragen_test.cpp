@@ -333,6 +333,19 @@ TEST_F(Abfragen, TablePlacesShowWhereTheyLead) {
   EXPECT_FALSE(
       Wettbewerb_Get_Praemien_Booleans_Von_Team(7, &aufstieg, nullptr, &zwei, &oben, &mit_pokal, &int_wettbewerb));
   EXPECT_TRUE(im_log("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer"));
+  // The places alone, as the match set-up asks for them, say what the whole
+  // question says of them.
+  for (int team : {5, 7, 8, 9}) {
+    bool p_aufstieg = true, p_int_platz = true, p_zwei = true, p_oben = true;
+    ASSERT_TRUE(Wettbewerb_Get_Praemien_Booleans_Von_Team(team, &aufstieg, &int_platz, &zwei, &oben, &mit_pokal,
+                                                          &int_wettbewerb));
+    ASSERT_TRUE(Wettbewerb_Get_Praemien_Plaetze_Von_Team(team, &p_aufstieg, &p_int_platz, &p_zwei, &p_oben));
+    EXPECT_EQ(p_aufstieg, aufstieg) << team;
+    EXPECT_EQ(p_int_platz, int_platz) << team;
+    EXPECT_EQ(p_zwei, zwei) << team;
+    EXPECT_EQ(p_oben, oben) << team;
+  }
+  EXPECT_FALSE(Wettbewerb_Get_Praemien_Plaetze_Von_Team(7, &aufstieg, nullptr, &zwei, &oben));
 }
 
 TEST_F(Abfragen, TheMatchDayCollectsAndLocksTodaysMatches) {
