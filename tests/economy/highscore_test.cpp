@@ -228,10 +228,6 @@ TEST_F(HighscoreTest, AFailedMissionEndsTheGameWithItsMessage) {
 // up is fulfilled; each case breaks one condition, and the game ends with
 // that condition's text.
 TEST_F(HighscoreTest, AScenarioMissionIsJudgedByEachOfItsConditions) {
-  // The judgement runs in a program of its own: an earlier test of the
-  // program may have started the clubs' threads (the week of the clubs runs
-  // them), and a fork keeps none of them for their pool to join on exit.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_TRUE(Wettbewerb_Init());
   Statistik_Spieler_Init();
   std::strcpy(bau::record(0, {kGegner}, 0, 0)->Name, "Oberliga");
