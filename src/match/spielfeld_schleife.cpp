@@ -140,6 +140,9 @@ void halbzeit_aufraeumen(Spielfeld& s) {
       if (!(sp.status & (SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT))) sp.status &= ~SPIELER_AUF_DEM_FELD;
       auf_die_bank(s, i);
     }
+    // So has a hurt player the whistle caught limping off; ending his walk
+    // here, it left him on the pitch to play on.
+    if (a.rolle == ROLLE_VERLETZT_GEHT || a.rolle == ROLLE_VERLETZT_WEG) Spielfeld_Verletzter_Geht(&s, i);
     a.rolle = 0;
   }
   for (Spielfeld_Spieler& sp : s.spieler) sp.status &= SPIELER_HALBZEIT_MASKE;

@@ -59,8 +59,8 @@ constexpr uint8_t kMauerSteht = 35;
 constexpr uint8_t kKommtReinLaeuft = 37;
 constexpr uint8_t kGehtRausLaeuft = ROLLE_GEHT_RAUS_LAEUFT;
 constexpr uint8_t kVerletztAufstehen = 45;
-constexpr uint8_t kVerletztGeht = 46;
-constexpr uint8_t kVerletztWeg = 48;
+constexpr uint8_t kVerletztGeht = ROLLE_VERLETZT_GEHT;
+constexpr uint8_t kVerletztWeg = ROLLE_VERLETZT_WEG;
 constexpr uint8_t kVerletztMarke = 49;
 constexpr uint8_t kTorwartBlendetAus = 50;
 
@@ -662,6 +662,13 @@ void freistoss(Zug& z) {
 
 // ---- Injury ----
 
+// He is out of the line-up his club keeps.
+void verletzt_aus_der_aufstellung(Spielfeld& s, int32_t i) {
+  const Spielfeld_Spieler& sp = s.spieler[i];
+  if (sp.nummer >= 0) Teamspieler_Wert(TEAMSP_FLAGS, s.team[seite_von(i)], sp.nummer, 0x10, WERT_BITS_LOESCHEN);
+  s.akteur[i].rolle = 0;
+}
+
 void verletzung(Zug& z) {
   Spielfeld& s = z.s;
   Spielfeld_Akteur& a = z.a;
@@ -703,17 +710,9 @@ void verletzung(Zug& z) {
       if (aktuell(a).tempo != 0.0f) break;
       // The stop for his injury ends; a restart set up meanwhile goes on.
       if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
-      // The co-trainer looks for a substitution that suits the side's level.
-      Spielfeld_Auswechslung_Pruefen(&s, z.seite, s.haltung[z.seite], -1);
-      s.wechsel_stufe[z.seite] = 0;
-      z.rolle() = 0;
-      z.sp.status |= SPIELER_VERLETZT;
-      [[fallthrough]];
-    case kVerletztMarke:
-      // He is out of the line-up his club keeps.
-      if (z.sp.nummer >= 0) Teamspieler_Wert(TEAMSP_FLAGS, s.team[z.seite], z.sp.nummer, 0x10, WERT_BITS_LOESCHEN);
-      z.rolle() = 0;
+      Spielfeld_Verletzter_Geht(&s, z.i);
       break;
+    case kVerletztMarke: verletzt_aus_der_aufstellung(s, z.i); break;
     default: break;
   }
 }
@@ -757,6 +756,31 @@ Spielfeld_Akteur* Spielfeld_Gleiches_Ziel_Suchen(Spielfeld* s, int32_t akteur) {
     if (aktuell(p).ziel_x == x) return &p;
   }
   return nullptr;
+}
+
+void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i) {
+  if (!s || !ist_spieler(i) || !Spielfeld_Modul_Bereit()) return;
+  Spielfeld_Akteur& a = s->akteur[i];
+  Spielfeld_Spieler& sp = s->spieler[i];
+  const int32_t seite = seite_von(i);
+  // Like a player sent off he sits on the bench for the rest of the match,
+  // out of play; the marks of his injury and of having played stay for the
+  // records. Left on the pitch without his role he played on, hurt.
+  sp.status |= SPIELER_VERLETZT | SPIELER_HAT_FELD_VERLASSEN;
+  int32_t x = 0;
+  int32_t y = 0;
+  Spielfeld_Bankplatz_Vergeben(s, i, &x, &y);
+  Spielfeld_Akteur_Setzen(s, i, x, y, 0);
+  a.vx = a.vy = 0.0f;
+  a.aktiv = 0;
+  a.ball_anspruch = 0;
+  // The co-trainer brings on the substitute the side's attitude asks for, in
+  // his place: left to choose, he took a fit man off and the hurt one's place
+  // stayed empty. One already queued to go off keeps the man named for him;
+  // a second pair would have brought on two.
+  if (!Spielfeld_Geht_Raus(s, i)) Spielfeld_Auswechslung_Pruefen(s, seite, s->haltung[seite], i);
+  s->wechsel_stufe[seite] = 0;
+  verletzt_aus_der_aufstellung(*s, i);
 }
 
 bool Spielfeld_Ball_Ruht(const Spielfeld* s) {

@@ -16,6 +16,8 @@ constexpr uint8_t ROLLE_KOMMT_REIN = 36;        // a substitute walking on
 constexpr uint8_t ROLLE_GEHT_RAUS = 38;         // the player he replaces, walking off
 constexpr uint8_t ROLLE_GEHT_RAUS_LAEUFT = 39;  // ... on his way to the touch line
 constexpr uint8_t ROLLE_VERLETZT = 44;          // a player down after a foul
+constexpr uint8_t ROLLE_VERLETZT_GEHT = 46;     // ... hurt, limping off
+constexpr uint8_t ROLLE_VERLETZT_WEG = 48;      // ... fading out at the touch line
 
 // State bits of a player who is out of play.
 constexpr uint32_t SPIELER_VERLETZT = 0x40;
@@ -34,6 +36,11 @@ void Spielfeld_Standard(Spielfeld* s, int32_t akteur, int32_t seite);
 // exactly the target x of `akteur`'s: the man he changes places with. Null
 // when there is none.
 Spielfeld_Akteur* Spielfeld_Gleiches_Ziel_Suchen(Spielfeld* s, int32_t akteur);
+
+// Player `i` (0..31), hurt, has walked off: he sits on the bench, out of play
+// for the rest of the match with his marks kept, his club takes him out of its
+// line-up, and a co-trainer queues a substitute for him.
+void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i);
 
 // The ball lies still: it has no velocity and no actor carries it in an animation.
 bool Spielfeld_Ball_Ruht(const Spielfeld* s);

@@ -60,6 +60,9 @@ Spielfeld_Verhalten spieler_verhalten(const Spielfeld& s, int32_t i) {
   // A player sent off does nothing but walk off.
   if ((sp.status & (SPIELER_GELBROT | SPIELER_ROT)) && a.rolle != ROLLE_GEHT_RAUS && a.rolle != ROLLE_GEHT_RAUS_LAEUFT)
     return Spielfeld_Verhalten::Keins;
+  // Nor does one who has left the pitch hurt: he keeps his mark of being on
+  // it for the records, and sits on the bench.
+  if ((sp.status & SPIELER_HAT_FELD_VERLASSEN) && a.rolle == 0) return Spielfeld_Verhalten::Keins;
   if (!auf_dem_feld(sp) && a.rolle == 0)
     return sp.status == SPIELER_AUF_DER_BANK ? Spielfeld_Verhalten::Bank : Spielfeld_Verhalten::Keins;
   if (s.Zustand == ZUSTAND_ABGANG) return Spielfeld_Verhalten::Abgang;

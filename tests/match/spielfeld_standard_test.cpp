@@ -215,7 +215,9 @@ TEST_F(Standard, AKickOffWithoutASecondChaserStillGetsAPartner) {
 
 // A player who walked off hurt or sent off keeps his on-the-pitch mark for
 // the records, but he takes no restart: chosen as the thrower, he stood on the
-// bench with the ball and the match waited for him to its end.
+// bench with the ball and the match waited for him to its end. His state is
+// the one his walk leaves (his marks, out of play); he stands by the ball
+// here so that only that state keeps him out.
 TEST_F(Standard, APlayerWhoWalkedOffHurtOrSentOffTakesNoRestart) {
   const struct {
     const char* name;
@@ -230,6 +232,7 @@ TEST_F(Standard, APlayerWhoWalkedOffHurtOrSentOffTakesNoRestart) {
     for (Spielfeld_Akteur& a : s->akteur) a.rolle = a.denken = a.ball_anspruch = 0;
     spieler(5, 5050.0f, 3000.0f);
     s->spieler[5].status |= f.grund | SPIELER_HAT_FELD_VERLASSEN;
+    s->akteur[5].aktiv = 0;
     spieler(6, 5600.0f, 3000.0f);
     spieler(7, 5900.0f, 3000.0f);
     s->ballhalter = -1;

@@ -15,6 +15,8 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_wechsel.h"
 #include "records/spieler.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
@@ -391,6 +393,126 @@ TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
     EXPECT_NE(s->ballhalter, i);
     // His club takes him out of its line-up.
     EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, team, sp.nummer, 0, WERT_LESEN) & 0x10, 0);
+  }
+}
+
+// A player hurt in a foul limps off on the engine's own walk and is gone
+// for the rest of the match: he sits on the bench, still injured, and takes no
+// part in open play, restarts or the kick-off of the next half. With a
+// co-trainer and substitutions left he is the one taken off, and the
+// strongest bench player comes on for him; without a co-trainer his side
+// plays on a man short until the manager brings somebody on for him.
+struct Verletztenfall {
+  const char* name;
+  bool cotrainer;
+  bool manager_wechselt;  // the manager drags a substitute onto him once he has gone
+  int32_t rein;           // who comes on, -1 nobody
+};
+
+TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
+  constexpr int kVerletzter = 7;
+  constexpr int kFoulender = 16 + 8;
+  constexpr int kStaerkster = 13;  // made the strongest bench player below
+  const Verletztenfall faelle[] = {
+      {"Co-Trainer", true, false, kStaerkster},
+      {"ohne Co-Trainer", false, false, -1},
+      {"ohne Co-Trainer, der Manager wechselt", false, true, 12},
+  };
+  for (const Verletztenfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spielfeld* s = anlegen();
+    ASSERT_NE(s, nullptr);
+    s->cotrainer[0] = f.cotrainer ? 1 : 0;
+    s->cotrainer[1] = 0;
+    // The bench players all play one position, so all stand in one line
+    // whatever kind the co-trainer looks for; the strongest of them comes on.
+    for (int j = 11; j < 16; ++j) {
+      ASSERT_EQ(s->spieler[j].status, SPIELER_AUF_DER_BANK);
+      ASSERT_EQ(Spielfeld_Spieler_Linie(s, j), Spielfeld_Spieler_Linie(s, 11));
+    }
+    for (int16_t& w : s->spieler[kStaerkster].werte) w = static_cast<int16_t>(w + 50);
+    const int uebrig = s->wechsel_uebrig[0];
+    ASSERT_GT(uebrig, 0);
+
+    Spielfeld_Akteur& a = s->akteur[kVerletzter];
+    Spielfeld_Spieler& sp = s->spieler[kVerletzter];
+    ASSERT_EQ(sp.status, SPIELER_AUF_DEM_FELD);
+    ASSERT_EQ(a.torwart, 0);
+    // The foul has put him down, as the tackle check leaves it. Should he get
+    // up unhurt he is brought down again, until one foul has hurt him.
+    const auto foul = [s, &a, &sp] {
+      Spielfeld_Zustand_Neutral(s);
+      s->Zustand = ZUSTAND_FOUL;
+      s->foul = 2;
+      s->ballhalter = -1;
+      s->foul_spieler = kFoulender;
+      s->gefoulter = kVerletzter;
+      s->foul_seite = 0;
+      s->foul_x = a.x;
+      s->foul_y = a.y;
+      s->foul_strafraum = 0;
+      a.rolle = ROLLE_VERLETZT;
+      sp.status |= SPIELER_VERLETZT;
+    };
+    foul();
+    for (int n = 0; n < 4000 && a.aktiv; ++n) {
+      Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+      if (a.rolle == 0 && !(sp.status & SPIELER_VERLETZT)) foul();
+    }
+    ASSERT_EQ(a.aktiv, 0) << "he never left the pitch";
+    EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, sp.nummer, 0, WERT_LESEN), 0);
+    // He sits on the bench and keeps his marks for the records.
+    EXPECT_LT(a.y, 0.0f);
+    EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
+    EXPECT_NE(sp.status & SPIELER_HAT_FELD_VERLASSEN, 0u);
+    EXPECT_EQ(Spielfeld_Verhalten_Waehlen(s, kVerletzter), Spielfeld_Verhalten::Keins);
+    // Taken off is he, not a fit teammate.
+    for (int j = 1; j < 16; ++j)
+      if (j != kVerletzter) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
+    EXPECT_EQ(Spielfeld_Geht_Raus(s, kVerletzter), f.cotrainer);
+    if (f.cotrainer) EXPECT_TRUE(Spielfeld_Kommt_Rein(s, kStaerkster));
+    if (f.manager_wechselt) {
+      // As the team screen queues it when a substitute is dropped on him.
+      s->wechsel_rein[0][0] = static_cast<int8_t>(f.rein);
+      s->wechsel_raus[0][0] = kVerletzter;
+    }
+
+    // Play goes on with the restart for the foul, where the substitution is
+    // made, and on to the half-time whistle and the next kick-off.
+    const float bank_x = a.x;
+    const float bank_y = a.y;
+    const auto weg = [&] {
+      EXPECT_EQ(a.aktiv, 0);
+      EXPECT_EQ(a.rolle, 0);
+      EXPECT_EQ(a.ball_anspruch, 0);
+      EXPECT_NE(s->ballhalter, kVerletzter);
+      EXPECT_FLOAT_EQ(a.x, bank_x);
+      EXPECT_FLOAT_EQ(a.y, bank_y);
+      return !::testing::Test::HasFailure();
+    };
+    for (int n = 0; n < 800 && weg(); ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+    Spielfeld_Halbzeitpfiff(lock);
+    for (int n = 0; n < 600 && weg(); ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+    ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock), s);
+    for (int n = 0; n < 200 && weg(); ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+
+    EXPECT_EQ(sp.status & SPIELER_AUF_DEM_FELD, f.rein >= 0 ? 0u : SPIELER_AUF_DEM_FELD);
+    EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
+    EXPECT_EQ(s->wechsel_uebrig[0], f.rein >= 0 ? uebrig - 1 : uebrig);
+    int spielen = 0;
+    for (int j = 0; j < 16; ++j) {
+      if (s->spieler[j].status != SPIELER_AUF_DEM_FELD || !s->akteur[j].aktiv) continue;
+      ++spielen;
+      EXPECT_TRUE(j != kVerletzter && (j < 11 || j == f.rein)) << "Spieler " << j;
+    }
+    EXPECT_EQ(spielen, f.rein >= 0 ? 11 : 10);
+    if (f.rein >= 0) {
+      EXPECT_GE(s->akteur[f.rein].y, 0.0f);
+      EXPECT_EQ(s->wechsel_zaehler[0], 1);
+    }
+    Spielfeld_Exit();
+    ASSERT_TRUE(Spielfeld_Init());
   }
 }
 
