@@ -710,7 +710,7 @@ void verletzung(Zug& z) {
       if (aktuell(a).tempo != 0.0f) break;
       // The stop for his injury ends; a restart set up meanwhile goes on.
       if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
-      Spielfeld_Verletzter_Geht(&s, z.i);
+      Spielfeld_Verletzter_Geht(&s, z.i, true);
       break;
     case kVerletztMarke: verletzt_aus_der_aufstellung(s, z.i); break;
     default: break;
@@ -758,7 +758,7 @@ Spielfeld_Akteur* Spielfeld_Gleiches_Ziel_Suchen(Spielfeld* s, int32_t akteur) {
   return nullptr;
 }
 
-void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i) {
+void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i, bool cotrainer_fragen) {
   if (!s || !ist_spieler(i) || !Spielfeld_Modul_Bereit()) return;
   Spielfeld_Akteur& a = s->akteur[i];
   Spielfeld_Spieler& sp = s->spieler[i];
@@ -778,7 +778,7 @@ void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i) {
   // his place: left to choose, he took a fit man off and the hurt one's place
   // stayed empty. One already queued to go off keeps the man named for him;
   // a second pair would have brought on two.
-  if (!Spielfeld_Geht_Raus(s, i)) Spielfeld_Auswechslung_Pruefen(s, seite, s->haltung[seite], i);
+  if (cotrainer_fragen && !Spielfeld_Geht_Raus(s, i)) Spielfeld_Auswechslung_Pruefen(s, seite, s->haltung[seite], i);
   s->wechsel_stufe[seite] = 0;
   verletzt_aus_der_aufstellung(*s, i);
 }

@@ -38,9 +38,9 @@ void Spielfeld_Standard(Spielfeld* s, int32_t akteur, int32_t seite);
 Spielfeld_Akteur* Spielfeld_Gleiches_Ziel_Suchen(Spielfeld* s, int32_t akteur);
 
 // Player `i` (0..31), hurt, has walked off: he sits on the bench, out of play
-// for the rest of the match with his marks kept, his club takes him out of its
-// line-up, and a co-trainer queues a substitute for him.
-void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i);
+// for the rest of the match with his marks kept, and his club takes him out of
+// its line-up; with `cotrainer_fragen` a co-trainer queues a substitute for him.
+void Spielfeld_Verletzter_Geht(Spielfeld* s, int32_t i, bool cotrainer_fragen);
 
 // The ball lies still: it has no velocity and no actor carries it in an animation.
 bool Spielfeld_Ball_Ruht(const Spielfeld* s);
