@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "feld_hilfe.h"
 #include "host/host.h"
@@ -402,21 +404,20 @@ TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
 // co-trainer and substitutions left he is the one taken off, and the
 // strongest bench player comes on for him; without a co-trainer his side
 // plays on a man short until the manager brings somebody on for him.
+enum class Kommt { Niemand, Staerkster, Erster };  // who comes on for him
+
 struct Verletztenfall {
   const char* name;
   bool cotrainer;
-  bool manager_wechselt;  // the manager drags a substitute onto him once he has gone
-  int32_t rein;           // who comes on, -1 nobody
+  bool manager_wechselt;  // the manager drags the first bench player onto him once he has gone
+  Kommt kommt;
 };
 
 TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
-  constexpr int kVerletzter = 7;
-  constexpr int kFoulender = 16 + 8;
-  constexpr int kStaerkster = 13;  // made the strongest bench player below
   const Verletztenfall faelle[] = {
-      {"Co-Trainer", true, false, kStaerkster},
-      {"ohne Co-Trainer", false, false, -1},
-      {"ohne Co-Trainer, der Manager wechselt", false, true, 12},
+      {"Co-Trainer", true, false, Kommt::Staerkster},
+      {"ohne Co-Trainer", false, false, Kommt::Niemand},
+      {"ohne Co-Trainer, der Manager wechselt", false, true, Kommt::Erster},
   };
   for (const Verletztenfall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -425,28 +426,38 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     s->cotrainer[0] = f.cotrainer ? 1 : 0;
     s->cotrainer[1] = 0;
     // The bench players all play one position, so all stand in one line
-    // whatever kind the co-trainer looks for; the strongest of them comes on.
-    for (int j = 11; j < 16; ++j) {
-      ASSERT_EQ(s->spieler[j].status, SPIELER_AUF_DER_BANK);
-      ASSERT_EQ(Spielfeld_Spieler_Linie(s, j), Spielfeld_Spieler_Linie(s, 11));
+    // whatever kind the co-trainer looks for; the strongest of them, made so
+    // here, comes on.
+    std::vector<int> bank;
+    int verletzter = -1;
+    for (int j = 1; j < 16; ++j) {
+      if (s->spieler[j].status == SPIELER_AUF_DER_BANK) bank.push_back(j);
+      if (s->spieler[j].status == SPIELER_AUF_DEM_FELD && !s->akteur[j].torwart && verletzter < 0) verletzter = j;
     }
-    for (int16_t& w : s->spieler[kStaerkster].werte) w = static_cast<int16_t>(w + 50);
+    ASSERT_GE(bank.size(), 2u);
+    ASSERT_GE(verletzter, 1);
+    for (int j : bank) ASSERT_EQ(Spielfeld_Spieler_Linie(s, j), Spielfeld_Spieler_Linie(s, bank[0]));
+    const int staerkster = bank[1];
+    for (int16_t& w : s->spieler[staerkster].werte) w = static_cast<int16_t>(w + 50);
+    const int32_t rein = f.kommt == Kommt::Staerkster ? staerkster : f.kommt == Kommt::Erster ? bank[0] : -1;
+    const int foulender = 16 + 8;
     const int uebrig = s->wechsel_uebrig[0];
+    const auto spielt = [s](int j) { return s->spieler[j].status == SPIELER_AUF_DEM_FELD && s->akteur[j].aktiv; };
+    int anfangs = 0;
+    for (int j = 0; j < 16; ++j) anfangs += spielt(j) ? 1 : 0;
     ASSERT_GT(uebrig, 0);
 
-    Spielfeld_Akteur& a = s->akteur[kVerletzter];
-    Spielfeld_Spieler& sp = s->spieler[kVerletzter];
-    ASSERT_EQ(sp.status, SPIELER_AUF_DEM_FELD);
-    ASSERT_EQ(a.torwart, 0);
+    Spielfeld_Akteur& a = s->akteur[verletzter];
+    Spielfeld_Spieler& sp = s->spieler[verletzter];
     // The foul has put him down, as the tackle check leaves it. Should he get
     // up unhurt he is brought down again, until one foul has hurt him.
-    const auto foul = [s, &a, &sp] {
+    const auto foul = [s, &a, &sp, verletzter, foulender] {
       Spielfeld_Zustand_Neutral(s);
       s->Zustand = ZUSTAND_FOUL;
       s->foul = 2;
       s->ballhalter = -1;
-      s->foul_spieler = kFoulender;
-      s->gefoulter = kVerletzter;
+      s->foul_spieler = static_cast<int8_t>(foulender);
+      s->gefoulter = static_cast<int8_t>(verletzter);
       s->foul_seite = 0;
       s->foul_x = a.x;
       s->foul_y = a.y;
@@ -465,16 +476,16 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     EXPECT_LT(a.y, 0.0f);
     EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
     EXPECT_NE(sp.status & SPIELER_HAT_FELD_VERLASSEN, 0u);
-    EXPECT_EQ(Spielfeld_Verhalten_Waehlen(s, kVerletzter), Spielfeld_Verhalten::Keins);
+    EXPECT_EQ(Spielfeld_Verhalten_Waehlen(s, verletzter), Spielfeld_Verhalten::Keins);
     // Taken off is he, not a fit teammate.
     for (int j = 1; j < 16; ++j)
-      if (j != kVerletzter) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
-    EXPECT_EQ(Spielfeld_Geht_Raus(s, kVerletzter), f.cotrainer);
-    if (f.cotrainer) EXPECT_TRUE(Spielfeld_Kommt_Rein(s, kStaerkster));
+      if (j != verletzter) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
+    EXPECT_EQ(Spielfeld_Geht_Raus(s, verletzter), f.cotrainer);
+    if (f.cotrainer) EXPECT_TRUE(Spielfeld_Kommt_Rein(s, staerkster));
     if (f.manager_wechselt) {
       // As the team screen queues it when a substitute is dropped on him.
-      s->wechsel_rein[0][0] = static_cast<int8_t>(f.rein);
-      s->wechsel_raus[0][0] = kVerletzter;
+      s->wechsel_rein[0][0] = static_cast<int8_t>(rein);
+      s->wechsel_raus[0][0] = static_cast<int8_t>(verletzter);
     }
 
     // Play goes on with the restart for the foul, where the substitution is
@@ -485,7 +496,7 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
       EXPECT_EQ(a.aktiv, 0);
       EXPECT_EQ(a.rolle, 0);
       EXPECT_EQ(a.ball_anspruch, 0);
-      EXPECT_NE(s->ballhalter, kVerletzter);
+      EXPECT_NE(s->ballhalter, verletzter);
       EXPECT_FLOAT_EQ(a.x, bank_x);
       EXPECT_FLOAT_EQ(a.y, bank_y);
       return !::testing::Test::HasFailure();
@@ -497,18 +508,19 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     for (int n = 0; n < 200 && weg(); ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
     EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
 
-    EXPECT_EQ(sp.status & SPIELER_AUF_DEM_FELD, f.rein >= 0 ? 0u : SPIELER_AUF_DEM_FELD);
+    EXPECT_EQ(sp.status & SPIELER_AUF_DEM_FELD, rein >= 0 ? 0u : SPIELER_AUF_DEM_FELD);
     EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
-    EXPECT_EQ(s->wechsel_uebrig[0], f.rein >= 0 ? uebrig - 1 : uebrig);
+    EXPECT_EQ(s->wechsel_uebrig[0], rein >= 0 ? uebrig - 1 : uebrig);
     int spielen = 0;
     for (int j = 0; j < 16; ++j) {
-      if (s->spieler[j].status != SPIELER_AUF_DEM_FELD || !s->akteur[j].aktiv) continue;
+      if (!spielt(j)) continue;
       ++spielen;
-      EXPECT_TRUE(j != kVerletzter && (j < 11 || j == f.rein)) << "Spieler " << j;
+      EXPECT_NE(j, verletzter);
+      EXPECT_TRUE(std::find(bank.begin(), bank.end(), j) == bank.end() || j == rein) << "Spieler " << j;
     }
-    EXPECT_EQ(spielen, f.rein >= 0 ? 11 : 10);
-    if (f.rein >= 0) {
-      EXPECT_GE(s->akteur[f.rein].y, 0.0f);
+    EXPECT_EQ(spielen, rein >= 0 ? anfangs : anfangs - 1);
+    if (rein >= 0) {
+      EXPECT_GE(s->akteur[rein].y, 0.0f);
       EXPECT_EQ(s->wechsel_zaehler[0], 1);
     }
     Spielfeld_Exit();
