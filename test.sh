@@ -100,8 +100,10 @@ fi
 # and UndefinedBehaviorSanitizer, the game library compiled once with the
 # fuzzer's coverage counters and linked into both. CTest runs every suite of
 # every test program as a test of its own (tests/CMakeLists.txt) and the fuzz
-# targets' replays and short runs beside them (fuzz/CMakeLists.txt); the
-# timeout is an outer bound for one test. A build folder left by an older
+# targets' replays and short runs beside them (fuzz/CMakeLists.txt). Each
+# entry has its own bound there, a few times what it needs, so that a hung
+# test ends the run in minutes; the timeout here is the bound of any entry
+# without one. A build folder left by an older
 # test.sh that built the tests with gcc is set up anew.
 if [ -f build-test/CMakeCache.txt ] && ! grep -q '^VELTRA_FUZZ:BOOL=ON' build-test/CMakeCache.txt; then
   rm -rf build-test
@@ -109,7 +111,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON \
   -DVELTRA_BENCH=OFF "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
-(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 1800)
+(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 300)
 
 # The threaded parts (timer, pointer, display lock, the headless harness
 # running the whole program, and the day's matches stepping side by side) once
@@ -118,4 +120,4 @@ cmake --build build-test -j"$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF \
   "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
-(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 1800 -L threads)
+(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 300 -L threads)

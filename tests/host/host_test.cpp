@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "host/clock.h"
@@ -114,17 +115,29 @@ TEST(Registry, KeysIgnoreCaseAndValuesKeepTheirBytes) {
   EXPECT_FALSE(host::registry_read("Software\\A\\b", "fehlt").has_value());
 }
 
-// The peak only grows: memory touched and let go again still counts.
+// The peak only grows: memory touched and let go again still counts. The
+// block is larger than the peak so far, whatever the tests before this one
+// held, so only counting it lifts the peak; its pages are written and read
+// back through volatile accesses, which no optimiser may drop.
 TEST(Files, PeakMemoryCountsMemoryTouchedAndFreedAgain) {
   const uint64_t vorher = host::peak_memory();
   ASSERT_GT(vorher, 0u);
-  constexpr std::size_t kGross = 64u << 20;
+  constexpr std::size_t kSeite = 4096;
+  const std::size_t gross = static_cast<std::size_t>(vorher) + (64u << 20);
+  uint64_t mit_block = 0;
   {
-    std::vector<char> block(kGross, 1);
-    EXPECT_GE(host::peak_memory(), kGross);
+    const std::unique_ptr<char[]> block(new char[gross]);
+    volatile char* seiten = block.get();
+    for (std::size_t i = 0; i < gross; i += kSeite) seiten[i] = 1;
+    mit_block = host::peak_memory();
+    std::size_t summe = 0;
+    for (std::size_t i = 0; i < gross; i += kSeite) summe += static_cast<std::size_t>(seiten[i]);
+    ASSERT_EQ(summe, (gross + kSeite - 1) / kSeite);
   }
-  EXPECT_GE(host::peak_memory(), kGross);
-  EXPECT_GE(host::peak_memory(), vorher);
+  // The block alone is resident while it lives: the peak rose past the one before.
+  EXPECT_GE(mit_block, gross);
+  EXPECT_GT(mit_block, vorher);
+  EXPECT_GE(host::peak_memory(), mit_block);
 }
 
 // The log's file is written through a buffer: a line reaches it when the

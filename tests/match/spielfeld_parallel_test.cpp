@@ -335,12 +335,9 @@ TEST(SpielfeldParallel, RoundsBackToBackOrAfterAPauseRunEveryTaskOnce) {
   Spielfeld_Threads_Setzen(0);
 }
 
-// A forked child (a death test's) holds the parent's pool but none of its
-// threads: it runs its rounds on a pool of its own and ends without waiting
-// for threads it never had.
-TEST(SpielfeldParallelDeathTest, AForkedChildRunsItsRoundsAndEndsWithoutTheParentsThreads) {
-  const std::string stil = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "fast");
+// A death test's child is the program started again: it makes a pool of its
+// own, runs its rounds on it and ends, its helpers joined.
+TEST(SpielfeldParallelDeathTest, ADeathTestsChildRunsItsRoundsAndEnds) {
   const auto zaehlen = [](int, void* p) { static_cast<std::atomic<int>*>(p)->fetch_add(1); };
   Spielfeld_Threads_Setzen(4);
   std::atomic<int> n{0};
@@ -353,7 +350,6 @@ TEST(SpielfeldParallelDeathTest, AForkedChildRunsItsRoundsAndEndsWithoutTheParen
         std::exit(m.load() == 8 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, stil);
   Spielfeld_Threads_Setzen(0);
 }
 
