@@ -630,10 +630,15 @@ void ansicht_bild(Lauf& l) {
   g.ansicht = 1;
   // Events waiting for the managers hurry the shown matches on.
   if (Menue_Ereignis_Flags_Zuruecksetzen(-1)) M.werte.Zeitraffer = 1;
+  // A replay shows its next stored scene; it goes into the replay's copy of
+  // the match, which the view draws in place of the standing match.
+  const bool wiederholung = M.szenen->gefunden != 0;
+  if (wiederholung) Spielfeld_Szene_Abspielen(Spielfeld_Szene_Wiederholt(), false);
   Spielfeld_Ansicht_Frame(&g);
   // Unless paused, the shown step goes into the scene ring: with several view
-  // slots, that of the active slot's match.
-  if (!M.werte.Pause) {
+  // slots, that of the active slot's match. A replayed frame is no step: the
+  // match stood, and storing it would keep the replay from ever catching up.
+  if (!M.werte.Pause && !wiederholung) {
     Spielfeld* aktiv = M.grafik_geladen ? Spielszene_Aktives_Spiel() : nullptr;
     Spielfeld_Szene_Speichern(aktiv ? aktiv : &g);
   }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "graphics/fortschritt.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_konstanten.h"
+#include "match/spielfeld_masse.h"
 #include "match/spielszene_ressourcen.h"
 #include "records/spieler.h"
 #include "records/wert_zugriff.h"
@@ -26,6 +28,27 @@ int16_t kurz(float wert) {
 }
 
 uint16_t naechster(uint16_t index) { return static_cast<uint16_t>((index + 1) % SPIELFELD_SZENEN); }
+
+// A replay is shown from a copy of its match: the live match stands while
+// the view looks back and goes on afterwards as if nobody had looked, the
+// same match it would have been unseen. The copy is taken once, when the
+// replay starts (or when a scene of another match is replayed first), and
+// each replayed scene is laid into it.
+Spielfeld* wiederholt = nullptr;
+std::unique_ptr<Spielfeld> kopie;
+
+Spielfeld& kopie_von(Spielfeld* s) {
+  if (!kopie) kopie = std::make_unique<Spielfeld>();
+  if (wiederholt != s) {
+    *kopie = *s;
+    // The copy is no link of the chain of shown matches, and what the match
+    // announced last was announced before the replay.
+    kopie->naechstes = nullptr;
+    kopie->ereignis.Neu = 0;
+    wiederholt = s;
+  }
+  return *kopie;
+}
 
 }  // namespace
 
@@ -69,17 +92,19 @@ bool Spielfeld_Szene_Abspielen(Spielfeld* s, bool init) {
   Spielfeld_Szenen& ring = *M.szenen;
   const Spielfeld_Szene& sz = ring.szene[ring.such_cursor % SPIELFELD_SZENEN];
   if (sz.spiel == s) {
-    s->minute = sz.minute;
-    s->sekunde = sz.sekunde;
-    s->tore[0] = sz.tore[0];
-    s->tore[1] = sz.tore[1];
+    Spielfeld& k = kopie_von(s);
+    k.startzeit = s->startzeit;
+    k.minute = sz.minute;
+    k.sekunde = sz.sekunde;
+    k.tore[0] = sz.tore[0];
+    k.tore[1] = sz.tore[1];
     for (int t = 0; t < 2; ++t)
-      for (int k = 0; k < 35; ++k) s->anzeige_liste[t][k] = sz.liste[t][k];
-    s->Kamera_Position[0] = Mathe_Runden(sz.kamera_x);
-    s->Kamera_Position[1] = Mathe_Runden(sz.kamera_y);
-    s->anzeige_byte = sz.anzeige;
+      for (int n = 0; n < 35; ++n) k.anzeige_liste[t][n] = sz.liste[t][n];
+    // The window follows the camera as it stood then.
+    Spielszene_Kamera_Setzen(&k, Mathe_Runden(sz.kamera_x), Mathe_Runden(sz.kamera_y), k.Kamera_Position[2]);
+    k.anzeige_byte = sz.anzeige;
     for (int i = 0; i < SPIELFELD_AKTEURE; ++i) {
-      Spielfeld_Akteur& a = s->akteur[i];
+      Spielfeld_Akteur& a = k.akteur[i];
       a.aktion_index = 0;
       a.aktiv = sz.aktiv[i];
       a.x = sz.x[i];
@@ -93,7 +118,7 @@ bool Spielfeld_Szene_Abspielen(Spielfeld* s, bool init) {
       e.bild = sz.bild[i];
     }
     if (init) {
-      Spielfeld_Szene_Objekte_Setzen(s);
+      Spielfeld_Szene_Objekte_Setzen(&k);
       Spielfeld_Ansicht_Frame(s);
     }
   }
@@ -103,7 +128,10 @@ bool Spielfeld_Szene_Abspielen(Spielfeld* s, bool init) {
     ring.abspiel_zeit = s->startzeit;
     if (!M.werte.Pause) {
       ring.such_cursor = naechster(ring.such_cursor);
-      if (ring.such_cursor == ring.schreib_index) ring.gefunden = 0;
+      if (ring.such_cursor == ring.schreib_index) {
+        ring.gefunden = 0;
+        wiederholt = nullptr;
+      }
     }
   }
   return true;
@@ -118,10 +146,23 @@ void Spielfeld_Szene_Suchen(Spielfeld* s) {
   if (c == ring.schreib_index) return;
   ring.gefunden = 1;
   ring.abspiel_zeit = s->startzeit;
+  // A fresh replay starts from the match as it stands now.
+  wiederholt = nullptr;
+  kopie_von(s);
+}
+
+Spielfeld* Spielfeld_Szene_Wiederholt() {
+  if (!Spielfeld_Modul_Bereit() || !M.szenen->gefunden) return nullptr;
+  return wiederholt;
+}
+
+Spielfeld* Spielfeld_Szene_Bild(Spielfeld* s) {
+  return s != nullptr && s == Spielfeld_Szene_Wiederholt() ? kopie.get() : s;
 }
 
 void Spielfeld_Szene_Loeschen(Spielfeld*) {
   if (Spielfeld_Modul_Bereit()) M.szenen->gefunden = 0;
+  wiederholt = nullptr;
 }
 
 bool Spielfeld_Echtzeit() { return M.initialisiert && M.echtzeit && M.grafik_geladen; }

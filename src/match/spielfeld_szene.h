@@ -15,14 +15,21 @@ struct Spielfeld_Werte;
 // Stores the match's present state at the ring's write index and moves the
 // index on; the reader's index stays. A null match is logged.
 void Spielfeld_Szene_Speichern(Spielfeld* s);
-// Puts the scene at the read index back into the match when it is one of
-// this match (with `init` the pitch objects are set up again and a frame is
-// drawn) and moves the read index on once 83 ms of the match's clock have
-// passed or the scene is another match's. False for a null match or while no
-// replay runs.
+// Lays the scene at the read index into the replay's copy of the match when
+// it is one of this match (with `init` the copy's pitch objects are set up
+// again and a frame is drawn) and moves the read index on once 83 ms of the
+// match's clock have passed or the scene is another match's. The match itself
+// is not written: it goes on after the replay as it would have unseen. False
+// for a null match or while no replay runs.
 bool Spielfeld_Szene_Abspielen(Spielfeld* s, bool init);
-// Starts replaying the oldest stored scene of the match, if the ring holds one.
+// Starts replaying the oldest stored scene of the match, if the ring holds
+// one; the replay's copy starts as the match stands.
 void Spielfeld_Szene_Suchen(Spielfeld* s);
+// The match whose scenes are being replayed, null while no replay runs.
+Spielfeld* Spielfeld_Szene_Wiederholt();
+// What the view draws for a match: while its scenes are replayed the
+// replay's copy, else the match itself.
+Spielfeld* Spielfeld_Szene_Bild(Spielfeld* s);
 // Ends a replay (the match is not looked at).
 void Spielfeld_Szene_Loeschen(Spielfeld* s);
 

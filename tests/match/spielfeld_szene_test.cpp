@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "feld_hilfe.h"
@@ -50,34 +51,56 @@ TEST_F(Szenen, A101stSceneOverwritesTheOldestAndLeavesTheReaderAlone) {
   EXPECT_EQ(ring().such_cursor, 2);
 }
 
-TEST_F(Szenen, TheReplayRestoresItsMatchAndPassesOverAnotherMatchsScenes) {
+TEST_F(Szenen, TheReplayShowsItsScenesInACopyAndPassesOverAnotherMatchsScenes) {
   for (int n = 0; n < 3; ++n) {
     schritt(*s, n);
     schritt(*anderes, 50 + n);
   }
-  Spielfeld_Szene_Suchen(s.get());
-  ASSERT_EQ(ring().such_cursor, 0);
-  // The view's own changes are undone by the scene.
+  // The match has gone on since its last stored step.
   s->minute = 77;
   s->akteur[AKTEUR_BALL].x = 5000.0f;
   s->akteur[AKTEUR_BALL].aktion_index = 2;
+  s->akteur[AKTEUR_BALL].aktion[0].animation = 11;
+  s->tore[1] = 2;
+  const Spielfeld vorher = *s;
+  EXPECT_EQ(Spielfeld_Szene_Bild(s.get()), s.get());  // no replay: the view draws the match
+  Spielfeld_Szene_Suchen(s.get());
+  ASSERT_EQ(ring().such_cursor, 0);
+  EXPECT_EQ(Spielfeld_Szene_Wiederholt(), s.get());
+  const Spielfeld* bild = Spielfeld_Szene_Bild(s.get());
+  ASSERT_NE(bild, s.get());
+  EXPECT_EQ(Spielfeld_Szene_Bild(anderes.get()), anderes.get());
   s->startzeit = 2000;
+
+  // The view draws the stored scene; the match stays as it stood.
+  const auto unberuehrt = [&] {
+    EXPECT_EQ(s->minute, 77);
+    EXPECT_EQ(s->tore[1], 2);
+    EXPECT_FLOAT_EQ(s->akteur[AKTEUR_BALL].x, 5000.0f);
+    EXPECT_EQ(s->akteur[AKTEUR_BALL].aktion_index, 2);
+    EXPECT_EQ(s->akteur[AKTEUR_BALL].aktion[0].animation, 11);
+    EXPECT_EQ(std::memcmp(s->akteur, vorher.akteur, sizeof vorher.akteur), 0);
+    EXPECT_EQ(std::memcmp(s->anzeige_liste, vorher.anzeige_liste, sizeof vorher.anzeige_liste), 0);
+  };
   ASSERT_TRUE(Spielfeld_Szene_Abspielen(s.get(), false));
-  EXPECT_EQ(s->minute, 0);
-  EXPECT_FLOAT_EQ(s->akteur[AKTEUR_BALL].x, 0.0f);
-  EXPECT_EQ(s->akteur[AKTEUR_BALL].aktion_index, 0);
-  EXPECT_EQ(s->akteur[AKTEUR_BALL].aktion[0].animation, 10);
+  unberuehrt();
+  EXPECT_EQ(bild->minute, 0);
+  EXPECT_EQ(bild->tore[1], 0);
+  EXPECT_FLOAT_EQ(bild->akteur[AKTEUR_BALL].x, 0.0f);
+  EXPECT_EQ(bild->akteur[AKTEUR_BALL].aktion_index, 0);
+  EXPECT_EQ(bild->akteur[AKTEUR_BALL].aktion[0].animation, 10);
   EXPECT_EQ(ring().such_cursor, 1);  // 83 ms had passed
 
-  // The other match's scene moves the reader on without touching this match.
-  s->minute = 77;
+  // The other match's scene moves the reader on and shows nothing new.
   ASSERT_TRUE(Spielfeld_Szene_Abspielen(s.get(), false));
-  EXPECT_EQ(s->minute, 77);
+  EXPECT_EQ(bild->minute, 0);
   EXPECT_EQ(ring().such_cursor, 2);
+  EXPECT_EQ(anderes->minute, 52);
 
   // Within 83 ms of the match's clock the same scene shows again.
   ASSERT_TRUE(Spielfeld_Szene_Abspielen(s.get(), false));
-  EXPECT_EQ(s->minute, 1);
+  EXPECT_EQ(bild->minute, 1);
+  EXPECT_FLOAT_EQ(bild->akteur[AKTEUR_BALL].x, 1.0f);
   EXPECT_EQ(ring().such_cursor, 2);
   s->startzeit += 84;
   // Paused, the reader waits.
@@ -89,7 +112,8 @@ TEST_F(Szenen, TheReplayRestoresItsMatchAndPassesOverAnotherMatchsScenes) {
   ASSERT_TRUE(Spielfeld_Szene_Abspielen(s.get(), false));
   EXPECT_EQ(ring().such_cursor, 3);
 
-  // At the writer the ring is drained and the replay ends.
+  // At the writer the ring is drained, the replay ends and the view draws the
+  // match again, which no scene has touched.
   for (int n = 0; n < 3; ++n) {
     s->startzeit += 84;
     ASSERT_TRUE(Spielfeld_Szene_Abspielen(s.get(), false));
@@ -97,6 +121,9 @@ TEST_F(Szenen, TheReplayRestoresItsMatchAndPassesOverAnotherMatchsScenes) {
   EXPECT_EQ(ring().such_cursor, ring().schreib_index);
   EXPECT_EQ(ring().gefunden, 0);
   EXPECT_FALSE(Spielfeld_Szene_Abspielen(s.get(), false));
+  EXPECT_EQ(Spielfeld_Szene_Wiederholt(), nullptr);
+  EXPECT_EQ(Spielfeld_Szene_Bild(s.get()), s.get());
+  unberuehrt();
 }
 
 TEST_F(Szenen, WithoutAMatchNothingIsStoredOrReplayed) {

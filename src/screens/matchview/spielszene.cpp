@@ -474,8 +474,15 @@ void Spielszene_Ansichten_Zeichnen() {
     if (!a.Sichtbar || a.Spielfeld == nullptr || a.Bild == nullptr) continue;
     Bitmap* l = Spielszene_Leinwand(i);
     if (l == nullptr) continue;
+    Spielfeld* live = a.Spielfeld;
+    live->gezeichnet = 1;
+    // A replay is drawn from its copy of the match: the slot looks at the copy
+    // while its view is drawn, and at the match again for the commands, the
+    // panels and the team screen, which act on the match itself.
+    a.Spielfeld = Spielfeld_Szene_Bild(live);
     Spielfeld& s = *a.Spielfeld;
-    s.gezeichnet = 1;
+    if (&s != live && a.Typ == ANSICHT_BREIT)
+      s.Scroll_Position[0] = Spielszene_Breit_Begrenzen(s.Scroll_Position[0], a.Bild->breite, a.Breite);
     int32_t fx = 0, fy = 0;
     Spielszene_Fenster(a.Typ, s.Scroll_Position[0], s.Scroll_Position[1], &fx, &fy);
     Bitmap_Blit(a.Bild, fx, fy, a.Breite, a.Hoehe, l, 0, 0);
@@ -497,6 +504,7 @@ void Spielszene_Ansichten_Zeichnen() {
     Spielszene_Meldung_Zeichnen(i, l, deckel, 2);
     Spielszene_Ansicht_Panel(i, l);
     Spielszene_Steuer_Panel(i, l, steuern);
+    a.Spielfeld = live;
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);
