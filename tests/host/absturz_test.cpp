@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -92,18 +93,24 @@ TEST(AbsturzZugriffDeathTest, AccessViolationsSayReadOrWriteAndWhere) {
         null_lesen();
       },
       ::testing::KilledBySignal(SIGSEGV), "");
+  // The child is the program started again, loaded at an address of its own:
+  // it says where its read-only text lies before it writes there.
   EXPECT_EXIT(
       {
+        char adresse[32];
+        std::snprintf(adresse, sizeof adresse, "%08lx",
+                      static_cast<unsigned long>(reinterpret_cast<uintptr_t>(kNurLesen)));
+        std::ofstream(ordner + "/adresse.txt") << adresse;
         Absturz_Handler_Installieren((ordner + "/schreiben.txt").c_str());
         nur_lesen_schreiben();
       },
       ::testing::KilledBySignal(SIGSEGV), "");
   const std::string lesen = testhilfe::datei_lesen(ordner + "/lesen.txt");
   EXPECT_NE(lesen.find("\r\nRead from location 00000000 caused an access violation.\r\n"), std::string::npos) << lesen;
-  char adresse[32];
-  std::snprintf(adresse, sizeof adresse, "%08lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(kNurLesen)));
+  const std::string adresse = testhilfe::datei_lesen(ordner + "/adresse.txt");
+  ASSERT_FALSE(adresse.empty());
   EXPECT_NE(testhilfe::datei_lesen(ordner + "/schreiben.txt")
-                .find(std::string("\r\nWrite to location ") + adresse + " caused an access violation.\r\n"),
+                .find("\r\nWrite to location " + adresse + " caused an access violation.\r\n"),
             std::string::npos);
 }
 

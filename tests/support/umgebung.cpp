@@ -1,5 +1,6 @@
 #include "support/umgebung.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,11 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A death test's child is the test program started again by the test's own
+// process, to run that one death test: it works in the folders its parent
+// made and reads afterwards.
+bool todestest_kind() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
+
 // The program's folder below the temporary folder, removed at its end by the
 // process that made it (a death test's child ends without touching it).
 struct Programm_Ordner {
-  fs::path pfad = fs::temp_directory_path() / ("veltra-test-" + std::to_string(::getpid()));
-  pid_t besitzer = ::getpid();
+  pid_t besitzer = todestest_kind() ? ::getppid() : ::getpid();
+  fs::path pfad = fs::temp_directory_path() / ("veltra-test-" + std::to_string(besitzer));
   ~Programm_Ordner() {
     if (::getpid() != besitzer) return;
     std::error_code fehler;
@@ -39,6 +45,11 @@ std::string demo_ordner(bool klein) { return std::string(VELTRA_TEST_DEMO) + (kl
 
 std::string temp_ordner(const std::string& name) {
   const fs::path p = programm_ordner() / name;
+  // The child finds the folder as its parent left it just before.
+  if (todestest_kind()) {
+    fs::create_directories(p);
+    return p.string();
+  }
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
