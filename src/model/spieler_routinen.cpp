@@ -24,7 +24,6 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "records/haken.h"
 #include "records/statistik.h"
 #include "records/kalender.h"
 #include "records/spiele.h"
@@ -340,36 +339,6 @@ void monat_spieler(int team, int spnr) {
 // league system.
 bool ist_dran(int spnr) { return (lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) || lesen(SP_LIGASYSTEM, spnr) != -1; }
 
-// The day's training round, which also finds the day's birthdays: looking at
-// every player's record is what the birthdays cost (some half a millisecond a
-// day on the large system), less than a round of their own costs in waking the
-// threads and waiting for them. The players are cut into as many pieces as
-// clubs train, in order; each club's task looks through its piece while the
-// clubs train (the names, faces, youth marks and league systems it reads are
-// none of what training writes), and the birthdays follow the round on the
-// calling thread, in the players' order. So a player trains on his birthday at
-// the age he had the day before.
-struct Trainingsrunde {
-  const Spieler_Trainingstag* training;
-  int32_t jahrestag;
-  int spieler;                                    // the players when the day began
-  std::vector<int32_t> stueck;                    // by club: its piece, -1 none
-  std::vector<std::vector<int32_t>> geburtstage;  // by piece: who has his birthday today
-};
-
-void trainieren_und_suchen(int team, void* daten) {
-  auto& r = *static_cast<Trainingsrunde*>(daten);
-  Spieler_Training_Verein(*r.training, team);
-  const int32_t i = r.stueck[static_cast<std::size_t>(team)];
-  if (i < 0) return;
-  const auto n = static_cast<int64_t>(r.geburtstage.size());
-  const auto von = static_cast<int>(int64_t{r.spieler} * i / n);
-  const auto bis = static_cast<int>(int64_t{r.spieler} * (i + 1) / n);
-  std::vector<int32_t>& treffer = r.geburtstage[static_cast<std::size_t>(i)];
-  for (int spnr = von; spnr < bis; ++spnr)
-    if (ist_dran(spnr) && Spieler_Hat_Geburtstag(spnr, r.jahrestag)) treffer.push_back(spnr);
-}
-
 }  // namespace
 
 void Spieler_Melden(int teamnr, const char* format, ...) {
@@ -411,27 +380,16 @@ bool Spieler_Karriereende_Ziehen(int spnr) {
 void Spieler_Jeden_Tag() {
   const int32_t jahrestag = Kalender_Get_Tag() % kJahr;
   Team_Transfer_Prioritaeten();
-  Spieler_Trainingstag training;
-  Spieler_Training_Tag_Vorbereiten(jahrestag, &training);
-  Trainingsrunde runde{&training, jahrestag, Spieler_Anzahl(), {}, {}};
-  const std::size_t stuecke = training.teams.size();
-  runde.stueck.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), -1);
-  for (std::size_t i = 0; i < stuecke; ++i)
-    runde.stueck[static_cast<std::size_t>(training.teams[i])] = static_cast<int32_t>(i);
-  runde.geburtstage.resize(stuecke);
-  Vereine_Einzeln(training.teams.data(), static_cast<int>(stuecke), &trainieren_und_suchen, &runde);
-  // The birthdays, in the players' order. A player whom an earlier birthday
-  // has changed is asked again: only who still has his birthday today ages.
-  const auto heute = [&](int spnr) {
-    return spnr < Spieler_Anzahl() && ist_dran(spnr) && Spieler_Hat_Geburtstag(spnr, jahrestag);
-  };
-  if (stuecke == 0)
-    for (int spnr = 0; spnr < runde.spieler; ++spnr) {
-      if (heute(spnr)) geburtstag(spnr, jahrestag);
-    }
-  for (const std::vector<int32_t>& stueck : runde.geburtstage)
-    for (const int32_t spnr : stueck)
-      if (heute(spnr)) geburtstag(spnr, jahrestag);
+  // The birthdays come before the training: a player trains on his birthday
+  // at his new age, and a youth player who joins his club at 18 trains with
+  // it that day. They run on the calling thread, in the players' order, and
+  // a player made anew by an earlier birthday is looked at too. Looking at
+  // every player's record costs some half a millisecond a day on the large
+  // system, less than a round of the clubs' threads of its own costs in
+  // waking them and waiting for them.
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
+    if (ist_dran(spnr)) geburtstag(spnr, jahrestag);
+  Spieler_Training_Auswirken(jahrestag);
   if (jahrestag % 7 == 0)
     for (int t = 0; t < Team_Anzahl(); ++t)
       if (Team_Hat_Manager(t)) Teamspieler_Bewerte_Jugendtraining(t);

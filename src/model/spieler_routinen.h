@@ -1,5 +1,5 @@
-// The player module's share of the day step: the training effect and then
-// birthdays and old age every day, the transfer counters every week, contracts,
+// The player module's share of the day step: birthdays and old age and then
+// the training effect every day, the transfer counters every week, contracts,
 // insurance and retirements every month, the statistics counters every year.
 // Players outside every played league system are passed by.
 #pragma once

@@ -107,9 +107,6 @@ struct Kandidat {
   int anzahl;  // players counted in his cell
 };
 
-// How far below the club's own strength a manager's assistant still looks.
-constexpr int32_t kUnterDerStaerke = 80;
-
 }  // namespace
 
 int Assi_Wert_Skalieren(int team) { return Team_Finanzkraft(team) / 17 + 20; }
@@ -130,7 +127,6 @@ void Assi_Suchprofil_Setzen(int team, int profil, int wichtigkeit, int grob_zell
     hi = std::min(hi, Zufall_Bereich(930, 960));
   }
   s = std::clamp(s, lo, std::max(lo, hi));
-  const int32_t eigene = s;
 
   p->prioritaet[profil] = static_cast<uint16_t>(wichtigkeit);
   std::memset(p->rest + profil * SUCHPROFIL_ZUSTAND, 0, SUCHPROFIL_ZUSTAND);
@@ -150,16 +146,10 @@ void Assi_Suchprofil_Setzen(int team, int profil, int wichtigkeit, int grob_zell
   const int32_t w = Zufall_Bereich(80, 100);
   const int32_t hoch = w * f / 100;
   const int32_t tief = w - hoch;
+  // A poor club looks well below its own strength, a manager's as the
+  // computer's: what it can pay for decides, not what it fields.
   int32_t min = std::clamp(lo + c - tief, 1, 999);
   int32_t max = std::clamp(lo + c + hoch, 1, 999);
-  // A manager's assistant signs a player to play, not to fill the stands: a
-  // poor club's range reached down to half its own strength, and the
-  // manager found a player far below his squad signed for two years and
-  // fielded. He looks no lower than a little below the club's strength.
-  if (Team_Hat_Manager(team)) {
-    min = std::max(min, std::clamp(eigene - kUnterDerStaerke, 1, 999));
-    max = std::max(max, min);
-  }
   for (int schritt = 0; schritt < kVersuche && max - min < 80; ++schritt) {
     if (max < 999)
       ++max;

@@ -14,6 +14,8 @@
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
 #include "platform/temp.h"
+#include "records/wettbewerb.h"
+#include "season/wettbewerb_bau.h"
 
 namespace {
 
@@ -128,6 +130,63 @@ TEST_F(Motivation, AConfirmedPremiumRaisesTheMatchStrength) {
   Ligen_Motivation_Praemien_Check(kVerein);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, true, false, false), pokal_ohne + 20);
   EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, false, true), pokal_ohne);
+}
+
+// Which premiums a match counts: a league match the points, the win, the
+// titles, staying up and, while an international place lies within two places
+// of the club's, reaching it; a cup match the national cup's alone; an
+// international match the international cup's alone. Each premium here is
+// twice its usual amount and rates 100; the match takes the best that counts.
+TEST_F(Motivation, AMatchCountsThePremiumsOfItsOwnCompetition) {
+  for (int spnr = 0; spnr < 4; ++spnr)
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, kVerein, 1, 200, 0, 24, -1, false));
+  ASSERT_TRUE(Wettbewerb_Init());
+  Wettbewerb_Daten* liga = bau::record(0, {kVerein, kGegner}, 0, 2);
+  liga->Termin = 0;  // a league with dates keeps a table
+  bau::ligabaum({0});
+  bau::record(1, {kGegner}, KO_SYSTEM, 1)->Anz_Quali_Land = 1;
+  EXPECT_TRUE(Wettbewerb_Ist_International(1));
+
+  struct Fall {
+    const char* spiel;
+    int praemie;
+    bool int_platz;  // the league's first place leads into the international competition
+    bool pokal, national, international;
+    int32_t bewertung;
+  };
+  constexpr int kInt = PRAEMIE_INTERNATIONAL_ERREICHT;
+  const Fall faelle[] = {
+      {"league, an international place in reach", kInt, true, false, true, false, 100},
+      {"league, no international place", kInt, false, false, true, false, 0},
+      {"national cup, an international place in reach", kInt, true, true, true, false, 0},
+      {"cup, an international place in reach", kInt, true, true, false, false, 0},
+      {"international cup, an international place in reach", kInt, true, false, false, true, 0},
+      {"league, win", PRAEMIE_SIEG, false, false, true, false, 100},
+      {"league, point", PRAEMIE_PUNKT, false, false, true, false, 100},
+      {"league, title", PRAEMIE_MEISTERSCHAFT, false, false, true, false, 100},
+      {"league, second place", PRAEMIE_VIZEMEISTERSCHAFT, false, false, true, false, 100},
+      {"league, staying up", PRAEMIE_NICHTABSTIEG, false, false, true, false, 100},
+      {"national cup, win", PRAEMIE_SIEG, true, true, true, false, 0},
+      {"international cup, win", PRAEMIE_SIEG, true, false, false, true, 0},
+      {"national cup, the national cup", PRAEMIE_NATIONALER_POKAL, false, true, true, false, 100},
+      {"league, the national cup", PRAEMIE_NATIONALER_POKAL, false, false, true, false, 0},
+      {"international cup, the national cup", PRAEMIE_NATIONALER_POKAL, false, false, false, true, 0},
+      {"international cup, the international cup", PRAEMIE_INTERNATIONALER_POKAL, false, false, false, true, 100},
+      {"national cup, the international cup", PRAEMIE_INTERNATIONALER_POKAL, false, true, true, false, 0},
+      {"league, the international cup", PRAEMIE_INTERNATIONALER_POKAL, false, false, true, false, 0},
+      {"a friendly, win", PRAEMIE_SIEG, false, false, false, false, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.spiel);
+    for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) bestaetigt_setzen(k, 0);
+    int32_t referenz = 0;
+    Ligen_Motivation_Bewerte_Praemie(kVerein, f.praemie, 0, true, &referenz);
+    EXPECT_GT(referenz, 0);
+    bestaetigt_setzen(f.praemie, 2 * referenz);
+    liga->Quali_Fuer[0][0] = f.int_platz ? 1 : -1;
+    EXPECT_EQ(Ligen_Motivation_Spiel(kVerein, f.pokal, f.national, f.international), f.bewertung);
+  }
+  Wettbewerb_Exit();
 }
 
 TEST_F(Motivation, FriendlySymbolsAreDraggableOnlyWithAnOpponent) {

@@ -11,6 +11,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "economy/richter.h"
+#include "model/teamspieler_jugend.h"
 #include "platform/zufall.h"
 #include "records/haken.h"
 #include "squad/assis.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using welt::kGegner;
+using welt::kJugend;
 using welt::kLiga;
 using welt::kMarkt;
 using welt::kTorwart;
@@ -80,10 +82,9 @@ TEST_F(SpielerRoutinen, ThePlayersOfPlayedLeaguesAgeOnTheirBirthday) {
   EXPECT_EQ(alter(6), 25);
 }
 
-// The birthdays are found by the clubs' tasks of the training round, each
-// looking through a piece of the players: whichever order the clubs run in,
-// every player of a played league system whose birthday it is ages, and no
-// other.
+// The birthdays are looked for on the calling thread before the clubs' one
+// round of training: whichever order the clubs run in, every player of a
+// played league system whose birthday it is ages, and no other.
 TEST_F(SpielerRoutinen, EveryBirthdayIsFoundWhicheverOrderTheClubsRunIn) {
   const auto vorher = Vereine_Einzeln;
   static int runden = 0;
@@ -104,6 +105,38 @@ TEST_F(SpielerRoutinen, EveryBirthdayIsFoundWhicheverOrderTheClubsRunIn) {
   Vereine_Einzeln = vorher;
   EXPECT_EQ(runden, 1);
   for (int spnr = 0; spnr < kSpieler; ++spnr) ASSERT_EQ(alter(spnr), spnr % 3 == 0 && spnr != 3 ? 26 : 25) << spnr;
+}
+
+// The birthdays come before the day's training: a youth player who joins his
+// club on his 18th birthday trains with it that day. A plan without units
+// tires none of the squad and takes 3 to 5 off each field player's exhaustion;
+// trained after the birthdays, he was still in the youth team that day, which
+// does not train, and kept his 50.
+TEST_F(SpielerRoutinen, AYouthPlayerWhoJoinsAt18TrainsWithHisClubThatDay) {
+  constexpr int kJunge = 20, kProfi = 5;
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kJunge, kJugend, 1, 0, 0, 12, -1, false));
+  Teamspieler_Erzeuge_Jugendspieler(kGegner, Teamspieler_Jugend_Array_Nr(kJunge));
+  Teamspieler_Jugendspieler_Vorvertrag(kJunge, kVerein);
+  ASSERT_GT(Teamspieler_Wert(TEAMSP_GEHALT, kJugend, kJunge, 0, WERT_LESEN), 0);
+  Spieler_String(SP_NAME, kJunge, "Abel", WERT_SCHREIBEN);
+  Spieler_Wert(SP_GESICHT, kJunge, 2, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, kJunge, 17, WERT_SCHREIBEN);
+  ASSERT_TRUE(kommt(kProfi, kVerein));
+  setzen(kProfi, "Zorn", 1, 25);  // his birthday is another day
+  auto* plan = static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, kVerein, nullptr, WERT_LESEN));
+  ASSERT_NE(plan, nullptr);
+  std::memset(plan, 0, 14);
+  for (const int spnr : {kJunge, kProfi}) Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 50, WERT_SCHREIBEN);
+
+  heute(365 + 130);
+  Spieler_Jeden_Tag();
+  ASSERT_EQ(Teamspieler_Ist_Im_Team(kVerein, kJunge), kVerein);
+  EXPECT_EQ(alter(kJunge), 18);
+  for (const int spnr : {kJunge, kProfi}) {
+    SCOPED_TRACE(spnr);
+    EXPECT_GE(Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN), 45);
+    EXPECT_LE(Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN), 47);
+  }
 }
 
 TEST_F(SpielerRoutinen, AYearOfDayStepsAgesEveryoneOnceAndRunsContractsDown) {

@@ -214,10 +214,12 @@ TEST_F(AssiSuche, AProfileDescribesItsRegionAndAStrengthRangeForTheClub) {
   }
 }
 
-// The poorest club looks far below its own strength for a player; a
-// manager's assistant, who signs with the manager's money and fields whom he
-// signs, looks only a little below it.
-TEST_F(AssiSuche, AManagersAssistantLooksForPlayersNearTheSquadsStrength) {
+// The poorest club looks far below its own strength for a player, whether a
+// manager or the computer runs it: with no financial strength its range runs
+// from its band's floor plus three tenths of the way up to its strength, and
+// from 80 to 100 below that. Now and then a profile aims at a strength drawn
+// off the club's (a few in a hundred).
+TEST_F(AssiSuche, APoorClubLooksFarBelowItsStrengthWithOrWithoutAManager) {
   Manager_Schwierigkeit_Setzen(0);
   for (const bool manager : {false, true}) {
     SCOPED_TRACE(manager);
@@ -226,20 +228,29 @@ TEST_F(AssiSuche, AManagersAssistantLooksForPlayersNearTheSquadsStrength) {
     if (manager) {
       Manager_Neuer_Mitspieler(team, "Trainer");
       Assistenten_Managerpersonal_Vorbelegen(team);
+      ASSERT_EQ(Team_Finanzkraft(team), 0);
     }
     for (int i = 0; i < 16; ++i) spieler(team, 4 + i, 2 + i % 13, 900);
     int32_t staerke[TEAM_STAERKE_FELDER];
     Team_Staerke(team, TEAM_STAERKE_ALLES, 0, staerke);
-    int32_t tiefste = 999;
+    int32_t lo = 0, hi = 0;
+    Team_Staerke_Grenzen(team, &lo, &hi);
+    const int32_t s = std::clamp(staerke[TEAM_STAERKE_SCHNITT], lo, hi);
+    const int32_t oben = lo + 3 * (s - lo) / 10;
+    ASSERT_LT(oben - 80, s - 200);
+    int32_t tiefste = 999, daneben = 0;
     for (int i = 0; i < 40; ++i) {
       Assi_Suchprofil_Setzen(team, 2, 200, 2 * 9 + 4);
-      tiefste = std::min<int32_t>(tiefste, profile(team).staerke_min[2]);
-      EXPECT_GE(profile(team).staerke_max[2] - profile(team).staerke_min[2], 80);
+      const int32_t min = profile(team).staerke_min[2], max = profile(team).staerke_max[2];
+      tiefste = std::min(tiefste, min);
+      EXPECT_GE(max - min, 80);
+      if (max == oben)
+        EXPECT_TRUE(min >= oben - 100 && min <= oben - 80) << min;
+      else
+        ++daneben;
     }
-    if (manager)
-      EXPECT_GE(tiefste, staerke[TEAM_STAERKE_SCHNITT] - 80);
-    else
-      EXPECT_LT(tiefste, staerke[TEAM_STAERKE_SCHNITT] - 200);
+    EXPECT_LE(daneben, 3);
+    EXPECT_LT(tiefste, s - 200);
   }
 }
 
