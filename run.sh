@@ -6,9 +6,13 @@ cd "$(dirname "$0")"
 veltra_install_packages
 
 # Only what the game needs: the game, the demo generator and the season
-# driver (tests and benchmarks have their own targets).
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target veltra veltra_demogen veltra_saison
+# driver (tests and benchmarks have their own targets). The game and the
+# driver link last, side by side, each optimising the engine across its files
+# with half the build's jobs.
+jobs="$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF \
+  -DVELTRA_LTO_JOBS="$(((jobs + 1) / 2))" >/dev/null
+cmake --build build -j"$jobs" --target veltra veltra_demogen veltra_saison
 
 export VELTRA_REGISTRY="$PWD/build/demo/registry.txt"
 # The demo installation is written anew only when it is missing or its

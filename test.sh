@@ -64,7 +64,8 @@ if [ -f build/CMakeCache.txt ] && grep -qE '^VELTRA_(SANITIZE|TSAN):BOOL=ON' bui
   werkzeuge=build-werkzeuge
 fi
 if [ ! -f "$werkzeuge/CMakeCache.txt" ]; then
-  cmake -S . -B "$werkzeuge" -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
+  cmake -S . -B "$werkzeuge" -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF \
+    -DVELTRA_LTO_JOBS="$(((jobs + 1) / 2))" "${cache[@]}" >/dev/null
 fi
 cmake --build "$werkzeuge" -j"$jobs" --target veltra_demogen veltra_saison veltra_gross
 demogen=(-DVELTRA_DEMOGEN="$PWD/$werkzeuge/tools/veltra_demogen")
