@@ -15,10 +15,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH
 cmake --build build -j"$jobs" --target veltra veltra_demogen veltra_saison
 
 export VELTRA_REGISTRY="$PWD/build/demo/registry.txt"
-# The demo installation is written anew only when it is missing or its
-# generator changed: writing all of it takes many seconds on a busy machine,
-# and the window would wait for it at every start.
-stempel=build/demo.erzeugt
+# The build writes the demo installation (the season driver plays it by
+# default) whenever its generator changed; here it is written only where the
+# build left none, so that a fresh set-up does not write it twice.
+stempel=build/demo.fertig
 if [ ! -f "$VELTRA_REGISTRY" ] || [ ! -f "$stempel" ] || [ build/tools/veltra_demogen -nt "$stempel" ]; then
   ./build/tools/veltra_demogen build/demo --registry "$VELTRA_REGISTRY"
   touch "$stempel"
