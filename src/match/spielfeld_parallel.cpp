@@ -310,9 +310,11 @@ class Pool {
 int gesetzt = 0;
 std::unique_ptr<Pool> pool;
 
-// A forked child (a death test) has none of the pool's threads: joining them
-// at its exit ended it in std::terminate. It forgets the pool, unjoined, and
-// makes its own should it need one.
+// A forked child has none of the pool's threads: joining them at its exit
+// ended it in std::terminate. It forgets the pool, unjoined. (Starting
+// threads in such a child is no safe use of it: a lock another thread held
+// at the fork stays held there, which is why the tests' death tests start
+// the program again instead of forking it.)
 void pool_vergessen() { static_cast<void>(pool.release()); }
 
 Pool* pool_anlegen() {
