@@ -69,9 +69,9 @@ int ohne_fenster() {
 }
 
 TEST(OhneFenster, DrawsIntoThePageOnlyWithNoSdlWindow) {
-  // In a process of its own, started afresh: the window is one per process, and
-  // an earlier test of this program may have made it.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // In a process of its own, started afresh (as every death test's child is):
+  // the window is one per process, and an earlier test of this program may
+  // have made it.
   EXPECT_EXIT(std::exit(ohne_fenster()), ::testing::ExitedWithCode(0), "");
 }
 

@@ -197,7 +197,6 @@ TEST_F(Timer, MessageBoxPausesTheThreadAndLetsItGoOnAfter) {
 TEST(TimerEnde, ThreadEndsBeforeTheStaticsWhenTheProcessExits) {
   // Whoever calls exit() while the thread runs: the process ends with its code,
   // not in std::terminate over a thread left running among the statics.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         testhilfe::eingabe_neu();
