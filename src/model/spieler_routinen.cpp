@@ -91,8 +91,8 @@ int32_t bleibende(int team, int linie, int32_t* in_der_linie) {
   return n;
 }
 
-void geburtstag(int spnr, int32_t jahrestag) {
-  if (!Spieler_Hat_Geburtstag(spnr, jahrestag)) return;
+// A player whose birthday it is today: a year older, and what his age brings.
+void geburtstag(int spnr) {
   const int32_t alter = lesen(SP_ALTER, spnr) + 1;
   schreiben(SP_ALTER, spnr, alter);
 
@@ -386,9 +386,11 @@ void Spieler_Jeden_Tag() {
   // a player made anew by an earlier birthday is looked at too. Looking at
   // every player's record costs some half a millisecond a day on the large
   // system, less than a round of the clubs' threads of its own costs in
-  // waking them and waiting for them.
+  // waking them and waiting for them. The date is asked first: it rules out
+  // all but one player in 365 with two reads, where whether his birthday
+  // counts at all takes two for most players.
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
-    if (ist_dran(spnr)) geburtstag(spnr, jahrestag);
+    if (Spieler_Hat_Geburtstag(spnr, jahrestag) && ist_dran(spnr)) geburtstag(spnr);
   Spieler_Training_Auswirken(jahrestag);
   if (jahrestag % 7 == 0)
     for (int t = 0; t < Team_Anzahl(); ++t)
