@@ -22,6 +22,9 @@
 
 namespace {
 
+// The list whose panel is up (the parent while a submenu is open beside it).
+const Menue_Kontextmenue* offene_liste = nullptr;
+
 constexpr int SCHIRM_BREITE = 640, SCHIRM_HOEHE = 480;
 constexpr int SCHIRM_RAND = 4;  // the page left beside a list at its edge
 constexpr int POPUP_FONT = 0;
@@ -334,6 +337,13 @@ int untermenue_zeigen(Panel& p, int i, Lauf& l);
 // The list's waiting loop, one window message per pass.
 void laufen(Panel& p, Lauf& l) {
   const Menue_Kontextmenue* k = p.liste;
+  struct Offen {
+    const Menue_Kontextmenue* vorher = offene_liste;
+    explicit Offen(const Menue_Kontextmenue* liste) {
+      if (offene_liste == nullptr) offene_liste = liste;
+    }
+    ~Offen() { offene_liste = vorher; }
+  } offen(k);
   if (!p.unter) Maus_Loslassen_Abwarten(2);
   uint32_t drinnen = Win95_Get_Zeit();
   uint32_t ruhe = drinnen;
@@ -442,6 +452,8 @@ bool ohne_schirm(const Menue_Kontextmenue* liste, const char* wer) {
 }
 
 }  // namespace
+
+const Menue_Kontextmenue* Liste_Popup_Offen() { return offene_liste; }
 
 int Liste_Popup(Menue_Kontextmenue* liste) {
   if (ohne_schirm(liste, "Liste_Popup")) return liste ? 1 : 0;

@@ -16,6 +16,9 @@ struct Menue_Kontextmenue;
 // an entry's item procedure was called after closing, else 1. Without an
 // open screen nothing can be pointed at: the list is logged and nothing chosen.
 int Liste_Popup(Menue_Kontextmenue* liste);
+// The list that is up and waits for the player (the parent while a submenu
+// is open beside it), or null.
+const Menue_Kontextmenue* Liste_Popup_Offen();
 // A submenu beside the parent's remembered row. 2 when the whole menu is to
 // close (the parent's screen is then put back here, from its saved copy at
 // its place), else 1, or 0 as above.

@@ -110,6 +110,12 @@ bool rechtecke_treffen(const Menue_Icon* a, const Menue_Icon* b) {
   return a->x < b->x + b->breite && a->x + a->breite > b->x && a->y < b->y + b->hoehe && a->y + a->hoehe > b->y;
 }
 
+bool verdeckt(const Menue_Icon* i, const std::vector<const Menue_Icon*>& deckel) {
+  for (const Menue_Icon* d : deckel)
+    if (d != i && rechtecke_treffen(i, d)) return true;
+  return false;
+}
+
 void pfeil_loslassen() {
   if (z.aktiv && z.aktiv->laufzeit[1] == WIPPE_GEDRUECKT) {
     z.aktiv->laufzeit[1] = -1;
@@ -683,8 +689,16 @@ uint8_t Menue_Icons_Check(int nummer) {
 
   std::vector<Menue_Icon*> kandidaten;
   std::vector<Menue_Icon*> gluehende;
+  // What the modal layers put over the screen, their panels that take no
+  // mouse included: an icon under any of it is hidden there, and neither its
+  // help nor a click reaches it. The layers from 24 up count on their own
+  // over the layers below them.
+  std::vector<const Menue_Icon*> deckel, deckel_stark;
   bool rad_sammlung = false;
   bool verlassen_geprueft = false;
+  // Something is under the mouse, hidden icons aside: a right click there is
+  // for that icon, even before it is the active one.
+  bool unter_maus = false;
   const int rad = Eingabe_Zustand.rad;
 
   for (int e = MENUE_EBENEN - 1; e >= 0; --e) {
@@ -706,7 +720,12 @@ uint8_t Menue_Icons_Check(int nummer) {
     }
     for (int slot = s.hoechster[e]; slot >= 0; --slot) {
       Menue_Icon* i = s.ebene[e][slot];
-      if (i == nullptr || (i->status & STATUS_AUS) || (i->flags & ICON_OHNE_MAUS)) continue;
+      if (i == nullptr || (i->status & STATUS_AUS)) continue;
+      if (e >= MENUE_EBENE_MODAL && !(i->flags & ICON_VERSTECKT)) {
+        deckel.push_back(i);
+        if (e >= MENUE_EBENE_STARK_MODAL) deckel_stark.push_back(i);
+      }
+      if (i->flags & ICON_OHNE_MAUS) continue;
 
       // A press by number (a keyboard shortcut of the game loop).
       if (nummer != -1 && e < MENUE_EBENE_MODAL && !z.modal) {
@@ -774,10 +793,10 @@ uint8_t Menue_Icons_Check(int nummer) {
       }
       if (z.aktiv && ist_value_icon(z.aktiv) && !(tasten & 1)) pfeil_loslassen();
 
-      if (ist_ueber && z.modal_icon && z.modal_icon != i &&
-          ((z.modal && e < MENUE_EBENE_MODAL) || (z.stark_modal && e < MENUE_EBENE_STARK_MODAL)) &&
-          rechtecke_treffen(i, z.modal_icon))
+      if (ist_ueber && ((z.modal && e < MENUE_EBENE_MODAL && verdeckt(i, deckel)) ||
+                        (z.stark_modal && e < MENUE_EBENE_STARK_MODAL && verdeckt(i, deckel_stark))))
         ist_ueber = false;
+      unter_maus = unter_maus || ist_ueber;
 
       if (ist_ueber && !rad_sammlung) {
         if (static_cast<int>(kandidaten.size()) < KANDIDATEN_MAX)
@@ -791,14 +810,6 @@ uint8_t Menue_Icons_Check(int nummer) {
           !(z.modal && e < MENUE_EBENE_MODAL) &&
           (i == z.aktiv || (i->glow_gruppe != -1 && i->glow_gruppe == z.aktiv->glow_gruppe)))
         gluehende.push_back(i);
-
-      if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr) {
-        klick_genommen();
-        info_schliessen();
-        if (Menue_Kontextmenue* optionen = Menue_Optionen_Kontextmenue()) Liste_Popup(optionen);
-        warte_losgelassen();
-        return s.manager < 0 ? CHECK_RUNDE_ENDE : CHECK_GEKLICKT;
-      }
 
       int tasten_hier = tasten;
       if (s.runde_ende_anfrage) {
@@ -846,6 +857,18 @@ uint8_t Menue_Icons_Check(int nummer) {
         return CHECK_NICHTS;
       }
     }
+  }
+
+  // A right click on no icon at all opens the options menu. One on an icon
+  // that is not yet the active one (the pointer came straight from another
+  // icon) waits in the queue: this pass makes that icon active, and the next
+  // one gives it the click.
+  if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr && !unter_maus) {
+    klick_genommen();
+    info_schliessen();
+    if (Menue_Kontextmenue* optionen = Menue_Optionen_Kontextmenue()) Liste_Popup(optionen);
+    warte_losgelassen();
+    return s.manager < 0 ? CHECK_RUNDE_ENDE : CHECK_GEKLICKT;
   }
 
   // One glow step per pass while the mouse rests; all of them when nothing is

@@ -21,6 +21,7 @@
 #include "menu/icon_glow.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
 #include "platform/maus.h"
@@ -416,6 +417,23 @@ void Menue_Icon_Klick_Ausloesen(int nummer, uint32_t flags) {
   Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
   if (i == nullptr || !Menue_Icon_Ist_Vorhanden(nummer) || (i->status & STATUS_AUS)) return;
   Menue_Aktiv_Vergessen();
+  // A frame button pressed for the player (the mailbox at the start of a
+  // turn) while a screen lies over the frame on the modal layers: the player
+  // could not have pressed it, and the screen it opens would only clear its
+  // own area and leave the rest of the covering screen over it. The screen
+  // that is up goes first, as when the start menu takes its place.
+  if (nummer < MENUE_ICON_SCREENS_ERSTES) {
+    Menue_Screen_Daten& s = Menue_Screen;
+    bool modal = false;
+    for (int e = MENUE_EBENE_MODAL; e < MENUE_EBENEN && !modal; ++e)
+      for (int slot = 0; slot <= s.hoechster[e] && !modal; ++slot)
+        if (const Menue_Icon* m = s.ebene[e][slot]; m && m->nummer >= MENUE_ICON_SCREENS_ERSTES) modal = true;
+    if (modal)
+      for (int e = 0; e < MENUE_EBENEN; ++e)
+        for (int slot = 0; slot <= s.hoechster[e]; ++slot)
+          if (Menue_Icon* m = s.ebene[e][slot]; m && m->nummer >= MENUE_ICON_SCREENS_ERSTES)
+            Menue_Screen_Icon_Loeschen(-1, m, 0x10);
+  }
   Menue_Icon_Prozedur_Aufrufen(i, flags);
 }
 

@@ -298,18 +298,35 @@ void spalten_messen() {
 
 void zeilen_zeigen();
 
+// A search position is switched on: somewhere to look.
+bool such_raum() {
+  const Team_Suchprofile* p = profile(team());
+  bool raum = false;
+  for (int s = 0; p && s < 4; ++s) raum = raum || p->aktiv[s] != 0;
+  return raum;
+}
+
+// The rows an empty list says why in: nothing found (one row), or nowhere
+// to look (three).
+std::size_t notiz_zeilen() { return zeilen.empty() && !voll ? (such_raum() ? 1 : 3) : 0; }
+
 // Lays the shown rows: the players are dragged from them as from the
 // line-up's lists, unless an assistant does the line-up or the player
-// cannot play.
+// cannot play. A row that shows nothing is not there for the mouse, as the
+// team list has no rows below its last: a right click on it opens the
+// options menu.
 void zeilen_legen() {
   const int t = team();
   const bool sperre = seiten::team_gueltig(t) && Assis_Finde_Assistent(t, ASSI_AUFSTELLUNG) >= 0;
+  const std::size_t notiz = notiz_zeilen();
   for (int r = 0; r < SUCHE_ZEILEN; ++r) {
     Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ZEILE + r);
     if (icon == nullptr) continue;
     const std::size_t i = static_cast<std::size_t>(erste + r);
     const bool ziehbar = i < zeilen.size() && !sperre && !(flags_von(zeilen[i].team, zeilen[i].spnr) & UNVERFUEGBAR);
     icon->flags = ziehbar ? (icon->flags | ICON_ZIEHBAR) : (icon->flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
+    const bool zeigt = i < zeilen.size() || (i == zeilen.size() && voll) || i < notiz;
+    icon->flags = zeigt ? (icon->flags & ~static_cast<uint32_t>(ICON_OHNE_MAUS)) : (icon->flags | ICON_OHNE_MAUS);
     icon->info = i == zeilen.size() && voll ? "Der Anzeigebereich ist voll." : nullptr;
   }
 }
@@ -340,9 +357,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   if (zeilen.empty() && !voll && i < 3) {
     // An empty list says why: nothing found, or nowhere to look (that text
     // runs over the first three rows).
-    const Team_Suchprofile* p = profile(team());
-    bool raum = false;
-    for (int s = 0; p && s < 4; ++s) raum = raum || p->aktiv[s] != 0;
+    const bool raum = such_raum();
     static const char* const kKeinRaum[3] = {"Sie haben keinen Such-Raum", "aktiviert, der die Lieblings-",
                                              "positionen der Spieler angibt"};
     const char* text = raum ? (i == 0 ? "Kein Eintrag vorhanden." : "") : kKeinRaum[i];
