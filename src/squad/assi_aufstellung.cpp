@@ -1,5 +1,6 @@
 #include "squad/assi_aufstellung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -675,6 +676,25 @@ void manndecker_setzen(Lauf& l) {
   }
 }
 
+// Every available player is in the eleven, up to eleven, and none who
+// cannot play.
+bool elf_vollstaendig(int team) {
+  int verfuegbar = 0, aufgestellt = 0;
+  Liste* liste = Team_Liste(5, team);
+  for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
+    const int spnr = static_cast<int>(e->schluessel);
+    const bool spielt = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr)) & TEAMSP_FLAG_AUFGESTELLT;
+    if (unverfuegbar(team, spnr)) {
+      if (spielt) return false;
+      continue;
+    }
+    ++verfuegbar;
+    if (spielt) ++aufgestellt;
+  }
+  return aufgestellt > 0 && aufgestellt <= FORMATION_FELDSPIELER + 1 &&
+         aufgestellt >= std::min(verfuegbar, FORMATION_FELDSPIELER + 1);
+}
+
 void aufstellen(Lauf& l) {
   kader_bewerten(l);
   Team_Wert(TEAM_FLAGS, l.team, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN, WERT_BITS_LOESCHEN);
@@ -743,7 +763,17 @@ void mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spielt
     l.anweisungen_binden = wort & (4 << l.ort);
   }
 
-  aufstellen(l);
+  // A run asked for nothing completes the line-up (at the end of a manager's
+  // turn). Its formation is known, but no value of it: filled by nearness
+  // alone, every slot would go to whoever stands nearest it, however weak.
+  // A whole eleven stays as it is, the one the line-up screen showed; an
+  // eleven with a gap is filled as the formation is, by value.
+  if (anfrage == 0 && l.formation_bekannt && elf_vollstaendig(team)) {
+    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN, WERT_BITS_LOESCHEN);
+  } else {
+    if (anfrage == 0) l.flags |= ASSI_ANFRAGE_AUFFUELLEN;
+    aufstellen(l);
+  }
 
   if (grob_angefragt && Team_Ist_Normal(team, 0)) {
     grobfeld_auswerten(l.grob);

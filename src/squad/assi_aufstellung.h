@@ -25,7 +25,8 @@ constexpr int ASSI_GROBFELD_WERTE = ASSI_GROBFELD_MITTEL + 1;
 // home, 1 away (the stored line-up group); `spieltag` for the effort setting;
 // `formation` a formation number or -1 for the club's current one; `erzwingen`
 // runs it for a club without a line-up assistant. The result goes into the
-// team-player records and the team record.
+// team-player records and the team record. Without any request bit the run
+// completes the line-up: a whole eleven stays, one with a gap is filled.
 void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen);
 // Fills the gaps of a club's line-up for today's match in its current
 // formation, with or without a line-up assistant: the players the manager

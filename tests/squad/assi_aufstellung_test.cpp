@@ -330,7 +330,9 @@ TEST_F(AssiAufstellung, StrongCentralPlayersTakeTheWingsFromWeakWingers) {
   struct Fall {
     int team, flags;
   };
-  for (const Fall fall : {Fall{0, ASSI_ANFRAGE_AUFSTELLUNG}, Fall{1, ASSI_ANFRAGE_AUFFUELLEN}}) {
+  // With no request the run completes the line-up: an empty eleven is filled
+  // as the formation is.
+  for (const Fall fall : {Fall{0, ASSI_ANFRAGE_AUFSTELLUNG}, Fall{1, ASSI_ANFRAGE_AUFFUELLEN}, Fall{2, 0}}) {
     SCOPED_TRACE(fall.flags);
     torwart(fall.team, 800);
     torwart(fall.team, 700);
@@ -347,6 +349,35 @@ TEST_F(AssiAufstellung, StrongCentralPlayersTakeTheWingsFromWeakWingers) {
     EXPECT_FALSE(flags(fall.team, rechts) & kElf);
     EXPECT_EQ(std::count_if(stark.begin(), stark.end(), [&](int s) { return (flags(fall.team, s) & kElf) != 0; }), 10);
   }
+}
+
+// Asked for nothing, the run completes the line-up: a whole eleven stays as it
+// is, even one the assistant would not choose; one who cannot play leaves a
+// gap that is filled again.
+TEST_F(AssiAufstellung, ACompletionKeepsAWholeElevenAndFillsAGap) {
+  kader(0);
+  aufstellen(0);
+  const std::vector<int> elf = mit_flag(0, kElf), bank = mit_flag(0, kBank);
+  ASSERT_EQ(elf.size(), 11u);
+  int raus = -1, rein = -1;
+  for (int s : elf)
+    if (Spieler_Wert(SP_ART, s, 0, WERT_LESEN) != 0) raus = s;
+  for (int s : bank)
+    if (Spieler_Wert(SP_ART, s, 0, WERT_LESEN) != 0) rein = s;
+  ASSERT_GE(raus, 0);
+  ASSERT_GE(rein, 0);
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, raus, kElf, WERT_BITS_LOESCHEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, raus, kBank, WERT_BITS_SETZEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, rein, kBank, WERT_BITS_LOESCHEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, rein, kElf, WERT_BITS_SETZEN);
+  const std::vector<Stand> vorher = stand(0);
+  aufstellen(0, -1, 0);
+  EXPECT_EQ(stand(0), vorher);
+
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, rein, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+  aufstellen(0, -1, 0);
+  EXPECT_EQ(mit_flag(0, kElf).size(), 11u);
+  EXPECT_FALSE(flags(0, rein) & (kElf | kBank));
 }
 
 // A manager who plays a stored line-up without a line-up assistant may bind
