@@ -11,6 +11,7 @@
 #include "match/spielfeld_szene.h"
 #include "screens/matchview/wettbewerb_screen.h"
 #include "screens/matchview/teamscreen_phasen.h"
+#include "screens/economy/post_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/fortschritt.h"
@@ -505,7 +506,10 @@ void menue_schritt(int taste, uint32_t* status_timer) {
     Menue_Screen_Refresh(1, -1, -1, -1);
     const bool post = News_Erste(Aktuelles_Team, NEWS_UNGELESEN | NEWS_NACHRICHT) != -1;
     Menue_Briefkasten_Anzeige(post, 1);
-    if (post) Menue_Icon_Klick_Ausloesen(MENUE_ICON_BRIEFKASTEN, KLICK_LINKS);
+    // A turn that opened on the mail page (a loaded game, or the page his last
+    // turn ended on) shows his oldest unread item already: opened anew it would
+    // go on to the next one, and the one shown would count as read unseen.
+    if (post && !Post_Screen_Offen()) Menue_Icon_Klick_Ausloesen(MENUE_ICON_BRIEFKASTEN, KLICK_LINKS);
     Menue_Screen_Refresh(1, -1, -1, -1);
     z.auffrischen = 0;
   }
