@@ -444,12 +444,17 @@ void manager_dran() {
     return;
   }
   Aktuelles_Team = team;
+  // Several managers share the mouse: each turn begins with a box naming
+  // whose it is, over his screen darkened, so that nobody plays another's club.
+  const bool uebergabe = !ohne_bildschirm && z.reihe_anzahl > 1;
+  // The welcome of a first start is for the manager whose turn it is: it
+  // waits until the box has called him to the machine.
+  const bool willkommen = uebergabe && Menue_Willkommen_Aufschieben();
   // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
   // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
   menue_rein(team);
-  // Several managers share the mouse: each turn begins with a box naming
-  // whose it is, over his screen darkened, so that nobody plays another's club.
-  if (!ohne_bildschirm && z.reihe_anzahl > 1) uebergabe_ansagen(team);
+  if (uebergabe) uebergabe_ansagen(team);
+  if (willkommen) Menue_Willkommen_Zeigen(team);
   // Then his career goal's deadline shows.
   Highscore_Aufgabe_Frist_Zeigen(team, false);
   z.auffrischen = 1;
