@@ -592,9 +592,8 @@ void Menue_Rein(int manager, int zwingen) {
   Menue_Screen_Icons_Hinzufuegen(Menue_System_Icons);
   manager_icons_binden();
   if (s.erster_start) {
-    willkommen(manager);
     s.erster_start = 0;
-    Menue_Screen_Ganz_Neu_Zeichnen();
+    Menue_Willkommen_Zeigen(manager);
   }
   erstes_menue();
   // A turn with no screen to go back to opens on the start menu.
@@ -654,6 +653,17 @@ void Menue_Started_Datei_Pruefen() {
     }
   }
   if (Menue_Screen.aktiv) Menue_Rein(Menue_Screen.manager, 1);
+}
+
+bool Menue_Willkommen_Aufschieben() {
+  if (!Menue_Screen.erster_start) return false;
+  Menue_Screen.erster_start = 0;
+  return true;
+}
+
+void Menue_Willkommen_Zeigen(int team) {
+  willkommen(team);
+  Menue_Screen_Ganz_Neu_Zeichnen();
 }
 
 void Menue_Runde_Beenden() { Menue_Screen.runde_ende_anfrage = 1; }

@@ -289,6 +289,12 @@ void Menue_Rein(int manager, int zwingen);
 void Menue_Raus();
 int Menue_Schleife_Schritt(int neu_zeichnen, int nummer);
 void Menue_Started_Datei_Pruefen();
+// The welcome of a first start (three notices, then the whole screen drawn
+// anew) is shown by the next Menue_Rein. A caller that has a manager told
+// first that it is his turn takes it out of that entry (true when it was
+// due) and shows it to him after that with Menue_Willkommen_Zeigen.
+bool Menue_Willkommen_Aufschieben();
+void Menue_Willkommen_Zeigen(int team);
 bool Menue_Speichern(Disk_Datei* datei);
 // A record's plain fields in the 92-byte layout of the save game (pointers 0),
 // and back into the program's own record of that number, whose procedures,

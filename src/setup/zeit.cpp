@@ -11,6 +11,7 @@
 #include "match/spielfeld_szene.h"
 #include "screens/matchview/wettbewerb_screen.h"
 #include "screens/matchview/teamscreen_phasen.h"
+#include "screens/economy/post_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/fortschritt.h"
@@ -443,12 +444,17 @@ void manager_dran() {
     return;
   }
   Aktuelles_Team = team;
+  // Several managers share the mouse: each turn begins with a box naming
+  // whose it is, over his screen darkened, so that nobody plays another's club.
+  const bool uebergabe = !ohne_bildschirm && z.reihe_anzahl > 1;
+  // The welcome of a first start is for the manager whose turn it is: it
+  // waits until the box has called him to the machine.
+  const bool willkommen = uebergabe && Menue_Willkommen_Aufschieben();
   // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
   // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
   menue_rein(team);
-  // Several managers share the mouse: each turn begins with a box naming
-  // whose it is, over his screen darkened, so that nobody plays another's club.
-  if (!ohne_bildschirm && z.reihe_anzahl > 1) uebergabe_ansagen(team);
+  if (uebergabe) uebergabe_ansagen(team);
+  if (willkommen) Menue_Willkommen_Zeigen(team);
   // Then his career goal's deadline shows.
   Highscore_Aufgabe_Frist_Zeigen(team, false);
   z.auffrischen = 1;
@@ -505,7 +511,10 @@ void menue_schritt(int taste, uint32_t* status_timer) {
     Menue_Screen_Refresh(1, -1, -1, -1);
     const bool post = News_Erste(Aktuelles_Team, NEWS_UNGELESEN | NEWS_NACHRICHT) != -1;
     Menue_Briefkasten_Anzeige(post, 1);
-    if (post) Menue_Icon_Klick_Ausloesen(MENUE_ICON_BRIEFKASTEN, KLICK_LINKS);
+    // A turn that opened on the mail page (a loaded game, or the page his last
+    // turn ended on) shows his oldest unread item already: opened anew it would
+    // go on to the next one, and the one shown would count as read unseen.
+    if (post && !Post_Screen_Offen()) Menue_Icon_Klick_Ausloesen(MENUE_ICON_BRIEFKASTEN, KLICK_LINKS);
     Menue_Screen_Refresh(1, -1, -1, -1);
     z.auffrischen = 0;
   }

@@ -22,6 +22,7 @@
 #include "records/kalender.h"
 #include "records/manager.h"
 #include "records/team.h"
+#include "setup/eingang.h"
 #include "setup/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
@@ -156,6 +157,88 @@ TEST(ZuegeProgramm, TheFirstDayBeginsOnAPageClearedOfTheStartScreen) {
   const uint16_t grund = erste_seite[0];
   const auto andere = std::count_if(erste_seite.begin(), erste_seite.end(), [&](uint16_t p) { return p != grund; });
   EXPECT_LT(andere, 32 * 32);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game set up with two managers on an installation started for the
+// first time. The first day brings both to their menus, in the order of the
+// day's turn list; each turn begins with the box naming its manager, and the
+// welcome of a first start comes once, to the manager of the first turn,
+// after his box has called him to the machine. Picture: zuege_willkommen.png
+// (the welcome's first notice over the first manager's screen).
+enum Box { UEBERGABE, WILLKOMMEN, ANDERE };
+struct Gesehen {
+  Box box;
+  int32_t team;  // whose screen it stood over
+};
+struct ZweiLauf {
+  int32_t erster_tag = -1;
+  std::vector<int32_t> reihe;  // the first day's turn list
+  std::vector<int32_t> zuege;  // the clubs whose turn began on the first day
+  std::vector<Gesehen> boxen;  // the boxes of the first day, in order
+  int willkommen = 0;          // notices of the welcome over the whole run
+  int blicke = 0;
+};
+ZweiLauf zwei;
+
+bool zwei_schritt() {
+  if (testhilfe::blicke_erschoepft(zwei.blicke)) return false;
+  if (host::skript::offen() > 0) return true;
+  const std::string frage = Menue_Requester_Frage();
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL) && !frage.empty()) {
+    const Box box = frage.find("am Zug") != std::string::npos ? UEBERGABE
+                    : frage.find("Lieber Kunde") != std::string::npos ||
+                            frage.find("weiterhin gepflegt") != std::string::npos ||
+                            frage.find("kleiner Hinweis") != std::string::npos
+                        ? WILLKOMMEN
+                        : ANDERE;
+    if (box == WILLKOMMEN && ++zwei.willkommen == 1) testhilfe::bild("zuege_willkommen.png");
+    if (zwei.erster_tag < 0 || Kalender_Get_Tag() == zwei.erster_tag) zwei.boxen.push_back({box, Aktuelles_Team});
+    klicken(431 + 40, 282 + 11);  // OK
+    return true;
+  }
+  if (!am_zug()) return true;
+  if (zwei.erster_tag < 0) {
+    zwei.erster_tag = Kalender_Get_Tag();
+    int32_t reihe[ZEIT_MAX_MANAGER];
+    const int n = Zeit_Get_Reihe(reihe);
+    zwei.reihe.assign(reihe, reihe + n);
+  }
+  if (Kalender_Get_Tag() != zwei.erster_tag) return false;
+  const int32_t manager = Menue_Screen.manager;
+  if (zwei.zuege.empty() || zwei.zuege.back() != manager) zwei.zuege.push_back(manager);
+  klicken(580, 460);  // "Weiter"
+  host::skript::warten(100);
+  return true;
+}
+
+TEST(ZuegeProgramm, TwoManagersOfANewGameTakeTheirTurnsAndTheFirstIsWelcomedAfterHisBox) {
+  zwei = ZweiLauf{};
+  testhilfe::neue_manager = 2;
+  Menue_Requester_Skript_Bedienen(true);
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("zuege_zwei", &zwei_schritt, 600000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(l.ergebnis, 0);
+  ASSERT_EQ(zwei.reihe.size(), 2u);
+  EXPECT_NE(zwei.reihe[0], zwei.reihe[1]);
+  // Both took their turn on the first day, in the turn list's order.
+  EXPECT_EQ(zwei.zuege, zwei.reihe);
+  // The welcome's three notices, once.
+  EXPECT_EQ(zwei.willkommen, 3);
+  // The first day's boxes: the first manager's, his welcome, then (after his
+  // reminder of the menus' return) the second manager's.
+  std::vector<Box> folge;
+  std::vector<int32_t> teams;
+  for (const Gesehen& g : zwei.boxen)
+    if (g.box != ANDERE) folge.push_back(g.box), teams.push_back(g.team);
+  const std::vector<Box> erwartet = {UEBERGABE, WILLKOMMEN, WILLKOMMEN, WILLKOMMEN, UEBERGABE};
+  EXPECT_EQ(folge, erwartet);
+  const std::vector<int32_t> fuer = {zwei.reihe[0], zwei.reihe[0], zwei.reihe[0], zwei.reihe[0], zwei.reihe[1]};
+  EXPECT_EQ(teams, fuer);
+  EXPECT_EQ(l.bilder.size(), 1u);
 }
 
 }  // namespace

@@ -84,6 +84,37 @@ void schleife_mit_skript() {
     Zeit_Hauptschleife();
 }
 
+// The set-up of a new game with more than one manager: each further one
+// comes from the "next manager" button, then the start button as ever.
+void manager_einrichten();
+// The next slot's screen, with its manager, comes up before the next look.
+void manager_abwarten(int zahl) {
+  if (Eingang_Manager_Zahl() > zahl && Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
+    manager_einrichten();
+    return;
+  }
+  host::skript::warten(1);
+  host::skript::aufruf([zahl] { manager_abwarten(zahl); });
+}
+void manager_einrichten() {
+  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) ||
+      !Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_NAECHSTER)) {
+    host::skript::warten(1);
+    host::skript::aufruf(&manager_einrichten);
+    return;
+  }
+  const int zahl = Eingang_Manager_Zahl();
+  if (zahl >= neue_manager) {
+    Saison_Einrichtung_Starten();
+    return;
+  }
+  host::skript::maus_bewegen(174 + 70, 424 + 20);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+  host::skript::aufruf([zahl] { manager_abwarten(zahl); });
+}
+
 // The step-by-step run under way.
 bool (*lauf_schritt)() = nullptr;
 int lauf_blicke = 0, lauf_hoechstens = 0;
@@ -240,6 +271,7 @@ void startknopf_klicken(int knopf) {
   host::skript::maustaste(1, false);
 }
 
+int neue_manager = 1;
 bool phasen_selbst = false;
 bool szenen_selbst = false;
 
@@ -313,7 +345,10 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     zurueckgehalten = host::skript::herausnehmen();
     startknopf_klicken(startwahl);
     Menue_Requester_Unterdrueckt = 1;
-    host::skript::aufruf(&Saison_Einrichtung_Starten);
+    if (neue_manager > 1)
+      host::skript::aufruf(&manager_einrichten);
+    else
+      host::skript::aufruf(&Saison_Einrichtung_Starten);
     test_schleife = spielschleife;
     Spiel_Schleife = &schleife_mit_skript;
   } else if (spielschleife) {
@@ -352,6 +387,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     ADD_FAILURE() << "internal error text on a page of run " << name << ": " << t;
   for (const std::string& u : lauf.ueberlaeufe) ADD_FAILURE() << "text past its box in run " << name << ": " << u;
   Spiel_Schleife = nullptr;
+  neue_manager = 1;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.
   host::skript::einreihen(std::move(zurueckgehalten));

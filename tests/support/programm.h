@@ -49,6 +49,11 @@ constexpr int SKRIPT_VON_ANFANG = -1;
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile = "",
                                     void (*spielschleife)() = nullptr, int startwahl = 0);
 
+// How many managers the set-up of the next run's new game enters before its
+// start button, each on the set-up's "next manager" button (1: the default,
+// the one manager). Set back to 1 after each run.
+extern int neue_manager;
+
 // The same on a copy of another installation (its app folder and the registry
 // file naming it), the large league system for one.
 Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,

@@ -168,22 +168,30 @@ const char* tabelle_hilfe(Menue_Icon* icon) {
   return text.c_str();
 }
 
-// The cup and league entries of earlier seasons, newest first, at most 100
-// (the oldest left out first).
-std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
-  std::vector<Highscore_Historie_Eintrag> v;
-  Highscore_Historie_Eintrag e;
-  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i)
-    if (e.wettbewerb != HIGHSCORE_MEDAILLE && e.jahr < aktuelles_jahr()) v.push_back(e);
-  if (v.size() > 100) v.erase(v.begin(), v.end() - 100);
-  std::reverse(v.begin(), v.end());
-  return v;
-}
 // Every competition but a base league counts as a cup, its first stage a
 // knock-out one or not.
 bool ist_pokal(int32_t wettbewerb) {
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
   return info && !info->BASISLIGA;
+}
+
+// The cup and league entries of earlier seasons, newest first, at most 100
+// (the oldest left out first). A league's place is known at its season's
+// end; the round a club has reached in a cup of this season is known once
+// the cup has begun, and a manager who plays in a cup must not read that he
+// never took part in one: the cups of this season under way head the list.
+std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
+  std::vector<Highscore_Historie_Eintrag> v;
+  Highscore_Historie_Eintrag e;
+  const int32_t jahr = aktuelles_jahr();
+  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i)
+    if (e.wettbewerb != HIGHSCORE_MEDAILLE &&
+        (e.jahr < jahr || (e.jahr == jahr && e.runde > 0 && ist_pokal(e.wettbewerb))))
+      v.push_back(e);
+  std::stable_partition(v.begin(), v.end(), [jahr](const Highscore_Historie_Eintrag& x) { return x.jahr < jahr; });
+  if (v.size() > 100) v.erase(v.begin(), v.end() - 100);
+  std::reverse(v.begin(), v.end());
+  return v;
 }
 
 constexpr int kPokalOben = 22, kPokalReihe = 12;
@@ -212,9 +220,11 @@ void pokal_refresh(Menue_Icon* icon, uint32_t) {
   for (int r = 0; r < kPokalReihen && erste + r < static_cast<int>(v.size()); ++r) {
     const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(erste + r)];
     const int y = kPokalOben + r * kPokalReihe + 5;
-    links(b, 8, y, blass(), zeile("%d/%d", e.jahr, e.jahr + 1));
+    // This season's rows in the colour the medal table gives it.
+    const Farbe_16 c = e.jahr == aktuelles_jahr() ? gold() : blass();
+    links(b, 8, y, c, zeile("%d/%d", e.jahr, e.jahr + 1));
     const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
-    links(b, 86, y, blass(),
+    links(b, 86, y, c,
           ist_pokal(e.wettbewerb) ? zeile("%s, %s", name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
                                   : zeile("%s, Platz %d", name ? name : "", e.runde));
   }
@@ -231,7 +241,15 @@ const char* pokal_hilfe(Menue_Icon* icon) {
   const int erste = pokal_erste(static_cast<int>(v.size()));
   const int r = std::clamp((Maus_Y() - icon->y - kPokalOben) / kPokalReihe, 0,
                            std::min(kPokalReihen, static_cast<int>(v.size()) - erste) - 1);
-  text = Karriere_Pokal_Hilfe(v[static_cast<std::size_t>(erste + r)]);
+  const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(erste + r)];
+  // A cup of this season is still under way.
+  if (e.jahr >= aktuelles_jahr()) {
+    const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
+    text = zeile("In der Saison %d/%d spielen Sie im Wettbewerb '%s' und erreichten bisher die Runde '%s'.", e.jahr,
+                 e.jahr + 1, name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde));
+  } else {
+    text = Karriere_Pokal_Hilfe(e);
+  }
   return text.c_str();
 }
 

@@ -3,7 +3,9 @@
 // administration frame's career button (karriere.png), a new career with no
 // cups played showing the empty history; eight offers and seven seasons of
 // competitions scrolled to their ends, the last offer taken
-// (karriere_angebote.png, karriere_geblaettert.png).
+// (karriere_angebote.png, karriere_geblaettert.png); and the page after the
+// club's first cup round of the season, which lists that cup with the round
+// reached (karriere_pokal.png).
 #include "screens/economy/karriere_screen.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +15,17 @@
 
 #include "economy/highscore.h"
 #include "economy/sektion.h"
+#include "graphics/haken.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "records/team.h"
 #include "platform/le_bytes.h"
 #include "platform/temp.h"
+#include "records/kalender.h"
 #include "records/wettbewerb.h"
 #include "screens/squad/sonstige_screens.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {
@@ -219,6 +224,107 @@ TEST(KarriereProgramm, EveryOfferAndEveryCompetitionCanBeScrolledTo) {
   EXPECT_NE(ergebnis.log.find(blaettern.letzter_verein + " zu suchen ?"), std::string::npos) << ergebnis.log;
   EXPECT_EQ(ergebnis.log.find("Sie erfüllen leider momentan nicht"_w), std::string::npos);
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
+}
+
+// ---- The page after the club's first round in its cup: the manager plays
+// on, his menus back on his match days, until the cup of his country has
+// played its first round; then he looks at his career.
+
+struct Pokalrunde {
+  int schritt = 0, warten = 0, team = -1, blicke = 0;
+  int32_t pokal = -1;  // the cup of the club's country
+  std::string pokal_name;
+  int32_t tag = -1;               // the day of the turn last ended
+  bool nie_teilgenommen = false;  // the page said he never took part in a cup
+  bool pokal_zeile = false;       // a row of the page names the cup
+  int32_t erste_reihe = -1;       // the season of the list's first row
+  int32_t saison = -1;            // the first year of the season played
+};
+Pokalrunde pokalrunde;
+
+void (*voriger_beobachter)(const char*) = nullptr;
+void pokal_texte(const char* t) {
+  const std::string s = t;
+  if (s.find("Pokalwettbewerb teilgenommen") != std::string::npos) pokalrunde.nie_teilgenommen = true;
+  if (!pokalrunde.pokal_name.empty() && s.find(pokalrunde.pokal_name + ", ") != std::string::npos)
+    pokalrunde.pokal_zeile = true;
+  if (voriger_beobachter) voriger_beobachter(t);
+}
+
+// The main cup (no base league) the club takes part in, -1 none.
+int32_t pokal_von(int team) {
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || w->BASISLIGA || Wettbewerb_Get_Haupt_Id(w->Id) != w->Id) continue;
+    if (Team_In_Wettbewerb(w->Id, team)) return w->Id;
+  }
+  return -1;
+}
+
+// The cup's first match day is over.
+bool erste_runde_gespielt(int32_t pokal) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(pokal);
+  return w && w->Gestartet && w->Aktueller_Spieltag >= 1;
+}
+
+bool pokalrunde_weiter() {
+  Pokalrunde& l = pokalrunde;
+  if (testhilfe::blicke_erschoepft(l.blicke, 400000)) return false;
+  if (host::skript::offen() > 0) return true;
+  switch (l.schritt) {
+    case 0:  // his turns, each ended at once, until the cup's first round is over
+      if (!testhilfe::am_zug() || Kalender_Get_Tag() == l.tag) return true;
+      if (l.team < 0) {
+        l.team = Menue_Screen.manager;
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      }
+      // The cup lists its clubs once it has begun.
+      if (l.pokal < 0 && (l.pokal = pokal_von(l.team)) >= 0) {
+        const char* name = Wettbewerb_Get_Name(l.pokal, false);
+        l.pokal_name = name ? name : "";
+      }
+      if (Kalender_Get_Tag() > 320) return false;
+      if (l.pokal < 0 || !erste_runde_gespielt(l.pokal)) {
+        l.tag = Kalender_Get_Tag();
+        testhilfe::klicken(580, 460);  // "Weiter"
+        return true;
+      }
+      voriger_beobachter = Text_Beobachter;
+      Text_Beobachter = &pokal_texte;
+      testhilfe::klicken(120, 460);
+      l.schritt = 1;
+      return true;
+    case 1:  // the frame's career button
+      if (!Sonstige_Screen_Offen()) return ++l.warten < 2000;
+      testhilfe::klicken(603 + 17, 180 + 17);
+      l.schritt = 2;
+      return true;
+    case 2:  // the page, the pointer on the cup history's first row
+      if (!Karriere_Screen_Offen()) return ++l.warten < 2000;
+      l.erste_reihe = Karriere_Pokal_Jahr(0);
+      if (const Kalender_Datum* start = Kalender_Get_Datum(Kalender_Get_Saisonstart(), false)) l.saison = start->Jahr;
+      host::skript::maus_bewegen(400, 311);
+      testhilfe::bild("karriere_pokal.png");
+      l.schritt = 3;
+      return true;
+    default: return false;
+  }
+}
+
+TEST(KarriereProgramm, AfterACupRoundTheCupStandsInTheHistoryWithItsRound) {
+  pokalrunde = Pokalrunde{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("karriere_pokal", &pokalrunde_weiter,
+                                                                                 400000);
+  // The run gave the text output its own observer back.
+  voriger_beobachter = nullptr;
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(pokalrunde.pokal, 0) << "the manager's club plays in no cup";
+  ASSERT_EQ(pokalrunde.schritt, 3) << "the cup's first round was not reached or the page did not open";
+  EXPECT_FALSE(pokalrunde.nie_teilgenommen) << "the page says he never took part in a cup";
+  EXPECT_TRUE(pokalrunde.pokal_zeile) << pokalrunde.pokal_name;
+  // The first row is this season's.
+  EXPECT_EQ(pokalrunde.erste_reihe, pokalrunde.saison);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
 }  // namespace
