@@ -41,6 +41,7 @@ struct Balken {
   Bitmap* umgebung = nullptr;  // the page around the panel, panel included
   Bitmap* gezeigt = nullptr;   // the panel as the bar last put it on the page
   uint32_t letzte_zeit = 0;
+  int zeiger_vorher = 0;  // the pointer shown when the bar opened
   // What the bar last drew: the same again would draw the same pixels.
   int32_t letzter_prozent = -1;
   std::string letzter_status;
@@ -162,6 +163,9 @@ int Fortschritt_Start(const char* titel, int32_t x, int32_t y, int32_t) {
     return 0;
   }
   gezeigt_merken();
+  // A long step that already shows the waiting pointer (a choice on the
+  // start screen that leads through several bars) keeps it between them.
+  b.zeiger_vorher = Mauszeiger_Aktuell();
   Mauszeiger_Setzen(ZEIGER_WARTEN);
   b.offen = true;
   b.letzter_prozent = -1;
@@ -226,7 +230,7 @@ void Fortschritt_Ende_Sofort() {
   Bitmap_Blit(b.hintergrund, 0, 0, b.breite, FORTSCHRITT_HOEHE, seite(), b.x, b.y);
   Musik_Stop(0);
   freigeben();
-  Mauszeiger_Setzen(0);
+  Mauszeiger_Setzen(b.zeiger_vorher);
 }
 
 bool Fortschritt_Uebermalt() {
@@ -245,5 +249,5 @@ void Fortschritt_Aufgeben() {
   if (!b.offen) return;
   Musik_Stop(0);
   freigeben();
-  Mauszeiger_Setzen(0);
+  Mauszeiger_Setzen(b.zeiger_vorher);
 }

@@ -37,6 +37,7 @@ std::atomic<int> lock_taken{0};
 std::atomic<std::thread::id> holder{};
 SDL_Rect locked{0, 0, 0, 0};
 SDL_Rect dirty{0, 0, 0, 0};  // empty when w == 0
+std::atomic<uint64_t> writes{0};
 
 std::chrono::steady_clock::time_point last_present;
 constexpr auto kPresentGap = std::chrono::milliseconds(10);
@@ -317,13 +318,16 @@ uint16_t* display_lock(int x, int y, int w, int h, int* pitch) {
 bool display_unlock() {
   // Only the holder may end a lock; the other thread's lock stays.
   if (lock_taken.load() == 0 || holder != std::this_thread::get_id()) return false;
-  if (locked.w > 0 && locked.h > 0) add_dirty(locked);
+  const bool written = locked.w > 0 && locked.h > 0;
+  if (written) add_dirty(locked);
   locked = SDL_Rect{0, 0, 0, 0};
   release_lock();
-  if (std::this_thread::get_id() == presenter)
+  if (std::this_thread::get_id() == presenter) {
+    if (written) writes.fetch_add(1, std::memory_order_relaxed);
     display_present();
-  else
+  } else {
     input_wake();  // the pointer drawn by the timer thread is shown now, not after the wait
+  }
   return true;
 }
 
@@ -365,6 +369,8 @@ void display_wait_vblank() {
   const uint64_t next = (frame * 1000 + 59) / 60;
   sleep_ms(static_cast<uint32_t>(next - now));
 }
+
+uint64_t display_writes() { return writes.load(std::memory_order_relaxed); }
 
 std::vector<uint16_t> display_pixels() {
   if (!surface_open) return {};

@@ -55,4 +55,9 @@ void display_wait_vblank();
 // A copy of the surface, row by row (empty while closed).
 std::vector<uint16_t> display_pixels();
 
+// How many rectangles the program thread has written onto the surface since
+// the program started (the pointer the timer thread draws is not counted): a
+// screen that stands still writes none.
+uint64_t display_writes();
+
 }  // namespace host

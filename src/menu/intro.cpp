@@ -4,6 +4,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "graphics/text.h"
@@ -26,6 +27,7 @@ constexpr int KNOPF_FONT = 9;
 constexpr int KNOPF_TEXT_Y = 24;
 constexpr int KNOPF_SOUND = 2;
 constexpr int KNOPF_ZEIGER = 6;
+constexpr int ZEIGER_WARTEN = 5;
 constexpr uint32_t WARTEN_MS = 1000;
 constexpr int32_t ABDUNKELN = 60;
 constexpr int LAMPE = 7;
@@ -120,6 +122,10 @@ int Intro_Setup() {
       Hotspot_Uhr_Setzen(Win95_Get_Zeit());
       Hotspot_Liste_Bearbeiten(l);
     }
+    // The click is taken: from here to the next screen (the second's wait,
+    // then the configuration read for a new game or the editor) the player
+    // sees the waiting pointer, and the screen that comes chooses its own.
+    if (wahl != -1) Mauszeiger_Setzen(ZEIGER_WARTEN);
     // Ended from outside (a signal, the window or display gone), the program
     // goes at once: a logout or a shutdown waits on it.
     if (host::end_cause() == host::End_Cause::none) host::sleep_ms(WARTEN_MS);

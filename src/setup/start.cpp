@@ -65,6 +65,7 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_zeiger.h"
 #include "records/manager.h"
 #include "records/personal.h"
 #include "records/spieler.h"
@@ -535,6 +536,9 @@ zum_startbildschirm:
     if (Manager_Anzahl() == 0) Programm_Ende("Init_Game: managerzahl=0!\n");
     Menue_Started_Datei_Pruefen();
   }
+  // The waiting pointer of the start screen's choice has served: the game
+  // starts with the arrow, and its loop shows what it does.
+  Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
   return !Beenden_Flag;
 }
 

@@ -1,6 +1,8 @@
 #include "screens/matchview/teamscreen.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -47,6 +49,13 @@ constexpr uint32_t NEUBAU_FLAGS = SPIELFELD_EREIGNIS_VERLETZUNG | SPIELFELD_EREI
 Hotspot_Element elemente[AUFSTELLUNG_ELEMENTE];
 bool gebaut[AUFSTELLUNG_ELEMENTE];
 bool liste_fertig = false;
+
+// What the score panel and the clock panel show as they were last drawn
+// (empty: drawn over since). They are looked at on every frame; a panel
+// whose content stands still is not drawn again, so that the still screen
+// at the break costs nothing.
+std::vector<int32_t> radar_stand;
+std::string uhr_stand;
 
 Font* schrift() { return Font_Get(SCHRIFT); }
 using aufstellung_farben::gold;
@@ -404,6 +413,8 @@ void Aufstellung_Schliessen() {
   Aufstellung_Anweisungen_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
+  radar_stand.clear();
+  uhr_stand.clear();
 }
 
 bool Aufstellung_Flag_Pruefen(Spielfeld* s) {
@@ -420,7 +431,7 @@ void Aufstellung_Screen_Update(Spielfeld_Werte* werte) {
   if (a.seite_nr == SEITE_MOTIVATION && !a.vor_spiel) Aufstellung_Motivation_Kurve();
   const bool ereignis = Aufstellung_Flag_Pruefen(a.spiel);
   if (ereignis || a.spiel->seiten_getauscht != a.ende_gemerkt) neu_bauen();
-  if (a.seite_nr != SEITE_DATEN && a.blink_gemerkt != Spielszene.Blink_Langsam) Update_Liste_Variabel();
+  if (a.seite_nr != SEITE_DATEN && a.blink_gemerkt != Spielszene.Blink_Langsam) Update_Liste_Variabel_Wenn_Geaendert();
   a.blink_gemerkt = Spielszene.Blink_Langsam;
   if (werte != nullptr) werte->Pause = a.pause;
   // The window is closing: every screen unwinds, this one by asking to leave.
@@ -476,6 +487,11 @@ void Draw_HG_Func(Hotspot_Element* e) {
   // The clubs' names and strengths stand on the ears alone: the page has no
   // free room for a second "Stärke" block beside them.
   blit(e, e->bild);
+  // Everything stands to be drawn again on the clean background.
+  radar_stand.clear();
+  uhr_stand.clear();
+  Aufstellung_Liste_Spalten_Vergessen();
+  Aufstellung_Kurve_Vergessen();
   // The page buttons are lamps: each page's name stands beside its lamp,
   // the shown page's in gold.
   if (Font* f = schrift(); f != nullptr && Aufstellung_Seite() != nullptr)
@@ -495,20 +511,22 @@ void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
   Bitmap* ziel = Aufstellung_Seite();
   if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr) return;
   Spielfeld& s = *a.spiel;
-  blit(e, e->bild);
-  // The score reads as the clock panel's over it, home goals first whatever
-  // the ends: two figures in the dots' side colours, swapped with the ends,
-  // read as the wrong score to anyone who does not know the colours.
-  const unsigned heim_farbe = Grafik_Farbe(16, 16, 0), gast_farbe = Grafik_Farbe(16, 0, 0);
-  if (Font* f = schrift())
-    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 10, gold(), e->breite / 2, s.tore[0], s.tore[1]);
   // The goal has been seen: the mini pitch is drawn afresh anyway.
   if (s.ereignis.Neu && (s.ereignis.wort & SPIELFELD_EREIGNIS_TORSCHUETZE)) s.ereignis.Neu = 0;
+  // The dots as cells of the mini pitch: the ball's first, then every
+  // player's on it; cells outside are not plotted.
   constexpr int32_t MINI_X = 2, MINI_Y = 12;
+  const unsigned heim_farbe = Grafik_Farbe(16, 16, 0), gast_farbe = Grafik_Farbe(16, 0, 0);
+  struct Punkt {
+    int32_t x, y;
+    uint32_t farbe;
+    int groesse;
+  };
+  std::vector<Punkt> punkte;
   const auto punkt = [&](double x, double y, uint32_t farbe, int groesse) {
     const auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y);
     if (cx < 0 || cx > 51 || cy < 0 || cy > 32) return;
-    Bitmap_Rechteck_Fuellen(ziel, e->x + MINI_X + cx, e->y + MINI_Y + cy, groesse, groesse, farbe);
+    punkte.push_back({cx, cy, farbe, groesse});
   };
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
     const Spielfeld_Akteur& ak = s.akteur[i];
@@ -517,6 +535,19 @@ void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
   }
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
   punkt(51.0 * ball.x / 10800.0, 32.0 * ball.y / 6800.0, Grafik_Farbe(16, 16, 16), 2);
+  std::vector<int32_t> stand = {s.tore[0], s.tore[1]};
+  for (const Punkt& p : punkte) stand.insert(stand.end(), {p.x, p.y, static_cast<int32_t>(p.farbe), p.groesse});
+  if (stand == radar_stand) return;
+  radar_stand = std::move(stand);
+
+  blit(e, e->bild);
+  // The score reads as the clock panel's over it, home goals first whatever
+  // the ends: two figures in the dots' side colours, swapped with the ends,
+  // read as the wrong score to anyone who does not know the colours.
+  if (Font* f = schrift())
+    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 10, gold(), e->breite / 2, s.tore[0], s.tore[1]);
+  for (const Punkt& p : punkte)
+    Bitmap_Rechteck_Fuellen(ziel, e->x + MINI_X + p.x, e->y + MINI_Y + p.y, p.groesse, p.groesse, p.farbe);
 }
 
 void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
@@ -525,10 +556,6 @@ void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
   Font* f = schrift();
   if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr || f == nullptr) return;
   const Spielfeld& s = *a.spiel;
-  blit(e, e->bild);
-  const int32_t mitte = e->breite / 2;
-  // The score as it stands, home goals first whatever the ends.
-  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[0], s.tore[1]);
   char zeile[64];
   if (a.pause_phase)
     std::snprintf(zeile, sizeof zeile, "in der Kabine...");
@@ -538,10 +565,20 @@ void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
     std::snprintf(zeile, sizeof zeile, "nach dem Spiel...");
   else
     std::snprintf(zeile, sizeof zeile, "%d. Minute", static_cast<int>(s.minute));
-  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 26, hell(), mitte, zeile);
+  const char* wettbewerb = nullptr;
   if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s.spiel, true))
-    if (const char* name = Wettbewerb_Get_Name(satz->wettbewerb, false))
-      Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 38, hell(), mitte, name);
+    wettbewerb = Wettbewerb_Get_Name(satz->wettbewerb, false);
+  std::string stand = std::to_string(s.tore[0]) + ":" + std::to_string(s.tore[1]) + "\n" + zeile + "\n" +
+                      (wettbewerb != nullptr ? wettbewerb : "");
+  if (stand == uhr_stand) return;
+  uhr_stand = std::move(stand);
+
+  blit(e, e->bild);
+  const int32_t mitte = e->breite / 2;
+  // The score as it stands, home goals first whatever the ends.
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[0], s.tore[1]);
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 26, hell(), mitte, zeile);
+  if (wettbewerb != nullptr) Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 38, hell(), mitte, wettbewerb);
 }
 
 void Aufstellung_Spieler_Waehlen(int32_t index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -177,6 +178,33 @@ void spalten_zeichnen(int k) {
     Text_Ausgabe(seite, f, "^c%05u^tz%04d-", x, t, w, 508);
 }
 
+// Everything the columns show, line by line, as they were last drawn (empty:
+// not drawn since the list or the page was). While the match stands still
+// (the break, a paused match) the periodic refresh draws nothing.
+std::vector<int64_t> spalten_stand;
+
+std::vector<int64_t> spalten_stand_jetzt() {
+  const Aufstellung_Screen_Zustand& a = A();
+  std::vector<int64_t> stand;
+  const Spielfeld* s = a.spiel;
+  for (int k = 0; k < AUFSTELLUNG_LISTE_ZEILEN; ++k) {
+    const int n = AE_LISTE_ZEILE + k;
+    stand.push_back(a.art[n]);
+    if (a.art[n] != ART_LISTE || s == nullptr) continue;
+    const int32_t i = a.wort2[n];
+    stand.push_back(i);
+    stand.push_back(Aufstellung_Spieler_Im_Wechsel(s, i) ? 1 : 0);
+    stand.push_back(marke_gezeigt[k] ? 1 : 0);
+    stand.push_back(Aufstellung_Manndeckung_Von(s, i));
+    stand.push_back(s->spieler[i].Kraft);
+    stand.push_back(Aufstellung_Laufpensum(s, i));
+    for (int z = 0; z < 6; ++z) stand.push_back(s->statistik[i][z]);
+    stand.push_back(Aufstellung_Tore_Von(s, s->spieler[i].nummer));
+    stand.push_back(Spielfeld_Get_Spielernote(s, i, nullptr));
+  }
+  return stand;
+}
+
 }  // namespace
 
 void Aufstellung_Liste_Elemente() {
@@ -288,6 +316,7 @@ void Aufstellung_Listenkopf_Zeichnen(Hotspot_Element* e) {
 void Update_Liste() {
   Aufstellung_Screen_Zustand& a = A();
   if (a.spiel == nullptr) return;
+  spalten_stand.clear();
   Aufstellung_Listenkopf_Zeichnen(kopf());
   for (int k = 0; k < AUFSTELLUNG_LISTE_ZEILEN; ++k) {
     const int n = AE_LISTE_ZEILE + k;
@@ -308,7 +337,16 @@ void Update_Liste() {
 void Update_Liste_Variabel() {
   if (A().spiel == nullptr) return;
   for (int k = 0; k < AUFSTELLUNG_LISTE_ZEILEN; ++k) spalten_zeichnen(k);
+  spalten_stand = spalten_stand_jetzt();
 }
+
+void Update_Liste_Variabel_Wenn_Geaendert() {
+  if (A().spiel == nullptr) return;
+  if (!spalten_stand.empty() && spalten_stand == spalten_stand_jetzt()) return;
+  Update_Liste_Variabel();
+}
+
+void Aufstellung_Liste_Spalten_Vergessen() { spalten_stand.clear(); }
 
 void Liste_LB(Hotspot_Element* e) {
   Aufstellung_Screen_Zustand& a = A();

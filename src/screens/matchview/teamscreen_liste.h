@@ -24,6 +24,11 @@ void Aufstellung_Liste_Zeigen(bool zeigen);
 // Fills and draws the eleven lines; then the statistics columns.
 void Update_Liste();
 void Update_Liste_Variabel();
+// The columns again, only when something they show has changed since they
+// were last drawn.
+void Update_Liste_Variabel_Wenn_Geaendert();
+// The columns were drawn over (the page's background): the next look draws them.
+void Aufstellung_Liste_Spalten_Vergessen();
 void Aufstellung_Listenkopf_Zeichnen(Hotspot_Element* e);
 
 void Liste_LB(Hotspot_Element* e);

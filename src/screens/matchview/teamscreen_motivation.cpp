@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "records/bank.h"
 #include "graphics/bitmap.h"
@@ -49,6 +50,9 @@ const char* const kAppelle[7] = {
     "Ich werde zum Präsidium gehen!"};
 
 Bitmap* kurve = nullptr;
+// The list and the sweep's place as the curve last went onto the page
+// (empty: drawn over since).
+std::vector<int32_t> kurve_stand;
 
 Aufstellung_Screen_Zustand& A() { return Aufstellung_Screen; }
 Hotspot_Element* el(int n) { return Aufstellung_Element(n); }
@@ -196,6 +200,8 @@ void Aufstellung_Motivation_Aktivieren() {
 }
 
 void Aufstellung_Motivation_Zeichnen() {
+  // The panel covers the curve: it is drawn again on the next frame.
+  kurve_stand.clear();
   const Aufstellung_Screen_Zustand& a = A();
   Bitmap* seite = Aufstellung_Seite();
   Font* f = Font_Get(SCHRIFT);
@@ -243,9 +249,25 @@ void Aufstellung_Motivation_Kurve() {
   const Hotspot_Element* p = el(AE_MOTIVATION_SEITE);
   Bitmap* seite = Aufstellung_Seite();
   if (a.spiel == nullptr || a.vor_spiel || p == nullptr || seite == nullptr) return;
+  const int8_t* liste = a.spiel->praemien[a.seite];
+  // Drawn, set or flat: the list counts as full once its last entry is drawn.
+  if (KURVE_LETZTER < KURVE_EINTRAEGE && liste[KURVE_LETZTER - 1] >= 0) k.voll = 1;
+  const uint32_t jetzt = Win95_Get_Zeit();
+  const bool sweep = !k.voll && mensch();
+  if (sweep && jetzt - k.zeit >= SWEEP_MS) {
+    k.zeit = jetzt;
+    k.position += 4;
+    if (k.position > 129) k.position = 0;
+    if (k.position == 60) k.naechster = 1;
+  }
+  // The curve is looked at on every frame and drawn when it has changed:
+  // the sweep's steps, a new entry, the other side.
+  std::vector<int32_t> stand(liste, liste + KURVE_EINTRAEGE);
+  stand.push_back(sweep ? k.position : -1);
+  if (stand == kurve_stand) return;
   if (kurve == nullptr) kurve = Bitmap_Anlegen(KURVE_BREITE, KURVE_HOEHE, 16);
   if (kurve == nullptr) return;
-  const int8_t* liste = a.spiel->praemien[a.seite];
+  kurve_stand = std::move(stand);
   Bitmap_Rechteck_Fuellen(kurve, 0, 0, KURVE_BREITE, KURVE_HOEHE, Grafik_Farbe(3, 5, 14));
   const uint32_t gitter = Grafik_Farbe(7, 10, 22);
   for (int32_t y = 131; y >= 0; y -= 26) Bitmap_Linie(kurve, 0, y, 136, y, gitter);
@@ -256,22 +278,13 @@ void Aufstellung_Motivation_Kurve() {
     const int32_t wert = liste[i] >= 0 ? liste[i] : liste[i - 1];
     Bitmap_Linie(kurve, static_cast<int32_t>(5.0 * (i - 1)), y_von(liste[i - 1]), static_cast<int32_t>(5.0 * i),
                  y_von(wert), gold());
-    // Drawn, set or flat: the list counts as full.
-    if (i == KURVE_LETZTER) k.voll = 1;
   }
   // Axis marks: the halves of the scale.
   if (Font* f = Font_Get(13)) {
     Text_Ausgabe(kurve, f, "^c%05u100", 138 - 18, 9, hell());
     Text_Ausgabe(kurve, f, "^c%05u0", 140, 131, hell());
   }
-  const uint32_t jetzt = Win95_Get_Zeit();
-  if (!k.voll && mensch() && jetzt - k.zeit >= SWEEP_MS) {
-    k.zeit = jetzt;
-    k.position += 4;
-    if (k.position > 129) k.position = 0;
-    if (k.position == 60) k.naechster = 1;
-  }
-  if (!k.voll && mensch()) Bitmap_Linie(kurve, k.position, 0, k.position, 131, Grafik_Farbe(12, 20, 31));
+  if (sweep) Bitmap_Linie(kurve, k.position, 0, k.position, 131, Grafik_Farbe(12, 20, 31));
   const uint32_t rahmen = Grafik_Farbe(22, 24, 28);
   Bitmap_Linie(kurve, 0, 0, KURVE_BREITE - 1, 0, rahmen);
   Bitmap_Linie(kurve, 0, KURVE_HOEHE - 1, KURVE_BREITE - 1, KURVE_HOEHE - 1, rahmen);
@@ -280,4 +293,9 @@ void Aufstellung_Motivation_Kurve() {
   Bitmap_Blit(kurve, 0, 0, KURVE_BREITE, KURVE_HOEHE, seite, p->x + KURVE_X, p->y + KURVE_Y);
 }
 
-void Aufstellung_Motivation_Freigeben() { kurve = Bitmap_Befreien(kurve); }
+void Aufstellung_Kurve_Vergessen() { kurve_stand.clear(); }
+
+void Aufstellung_Motivation_Freigeben() {
+  kurve = Bitmap_Befreien(kurve);
+  kurve_stand.clear();
+}

@@ -51,5 +51,7 @@ void Aufstellung_Ansprache_LB(Hotspot_Element* e);
 void Aufstellung_Loben_Tadeln_LB(Hotspot_Element* e);
 // Once per frame on the page, outside the time before kick-off.
 void Aufstellung_Motivation_Kurve();
+// The curve was drawn over: the next frame draws it.
+void Aufstellung_Kurve_Vergessen();
 // Frees the curve's picture (when the screen closes).
 void Aufstellung_Motivation_Freigeben();
