@@ -198,6 +198,15 @@ bool apply(Input& item, Message& m, bool from_window) {
     case Input::key:
       if (item.a <= 0 || item.a > 255) return false;
       keys[item.a] = item.b != 0;
+      if (item.von_tastatur) {
+        // Its characters come as text: the key itself types nothing, also
+        // before the first text has come (else the first one came twice).
+        text_seen = true;
+        // Shift as the key's modifiers tell it: a shift pressed before the
+        // window heard it (or one a program sent along) still counts, and
+        // the other shift key still held after one is let go.
+        keys[VK_SHIFT] = item.shift;
+      }
       m.id = item.b ? WM_KEYDOWN : WM_KEYUP;
       m.param1 = item.a;
       return true;
@@ -257,6 +266,8 @@ bool sdl_input(const SDL_Event& e, Input& item) {
     case SDL_KEYUP: {
       const int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym);
       item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
+      item.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+      item.von_tastatur = true;
       return code != 0;
     }
     case SDL_TEXTINPUT: item.kind = Input::text, item.characters = e.text.text; return item.characters[0] != '\0';

@@ -92,6 +92,10 @@ struct Input {
   int a = 0;  // move: x; button, unheard_release: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
   int b = 0;  // move: y; button, key: 1 down, 0 up
   int c = 0;  // button: clicks (2 = the second click of a double click)
+  // key, from the keyboard through SDL: whether its modifiers held shift,
+  // and that the keyboard sends its characters as text events as well.
+  bool shift = false;
+  bool von_tastatur = false;
   std::function<void()> action;  // call: run on the program thread when taken
   std::string characters;        // text: what was typed, UTF-8
 };

@@ -45,7 +45,7 @@ constexpr int NAME_B = 300, NAME_H = 20;
 constexpr int KB = DATEI_DIALOG_KNOPF_BREITE, KH = DATEI_DIALOG_KNOPF_HOEHE;
 // Columns: name, saved, club, day of the game; the day's column holds the
 // longest date ("30.September 1999") whole.
-constexpr int SPALTE[4] = {LISTE_X + 4, LISTE_X + 150, LISTE_X + 262, LISTE_X + 384};
+constexpr int SPALTE[4] = {LISTE_X + 4, LISTE_X + 146, LISTE_X + 256, LISTE_X + 376};
 constexpr uint32_t DOPPELKLICK_MS = 500;
 constexpr int FONT_TITEL = 11, FONT_KOPF = 12, FONT_ZEILE = 3, FONT_KNOPF = 5;
 // The file name of a new save: what may stand in a name, never a folder.

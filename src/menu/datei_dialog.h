@@ -19,8 +19,11 @@ bool Menue_Datei_Dialog_Offen();
 // What a row shows of a save game beside its name comes from
 // Menue_Datei_Dialog_Info (menu/haken.h).
 
-// Places of the dialog's parts on the page, for the scripts of tests.
-constexpr int DATEI_DIALOG_X = 40, DATEI_DIALOG_Y = 40, DATEI_DIALOG_BREITE = 560, DATEI_DIALOG_HOEHE = 400;
+// Places of the dialog's parts on the page, for the scripts of tests. The
+// dialog ends left of the frames' side column (its widest tab, the money
+// frame's "Werbung", starts at x 591): a tab it covered in part was left with
+// a cut caption beside it.
+constexpr int DATEI_DIALOG_X = 40, DATEI_DIALOG_Y = 40, DATEI_DIALOG_BREITE = 550, DATEI_DIALOG_HOEHE = 400;
 constexpr int DATEI_DIALOG_ZEILEN = 12;
 constexpr int DATEI_DIALOG_ZEILE_Y = 112;  // top of the first row
 constexpr int DATEI_DIALOG_ZEILE_HOEHE = 18;

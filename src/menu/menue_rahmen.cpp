@@ -82,6 +82,8 @@ bool gruppen_treffen(int8_t a, int8_t b) { return a != -1 && b != -1 && (a & b) 
 
 // The smaller font of the name panels' second and third line.
 constexpr int ZEILEN_FONT = 4;
+// ... and the tiny one for a line that is too wide for it.
+constexpr int WINZIG_FONT = 13;
 // The lines are centred on the middle of the panel's text area.
 constexpr int32_t ZEILE_BREITE = 140;
 
@@ -96,6 +98,15 @@ const char* passend(const char* text) {
     s += "...";
   }
   return Temp_Sprintf("%s", s.c_str());
+}
+
+// The font a line of the name panel takes: the panels' own, or the tiny one
+// when the line is too wide for that; null when it fits neither. Two short
+// names and a result leave nothing to cut, so they go smaller rather.
+Font* kleinste_passende(const char* text) {
+  for (int slot : {ZEILEN_FONT, WINZIG_FONT})
+    if (Font* f = Font_Get(slot); f && Text_Breite(f, text) <= ZEILE_BREITE) return f;
+  return nullptr;
 }
 
 // "2.Juli 1999" as people write it: "2. Juli 1999".
@@ -163,9 +174,12 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
       Text_Ausgabe(ziel, font, "^c%05d^tz0070Kontostand: %s", x, 21, farbe, konto);
     if (hat_record || s.gegner >= 0) {
       // The first leg, seen from today's away side, which played it at home.
-      if (hat_record && heute.hinspiel[0])
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070Hin: %s-%s %s", x, 30, farbe, team_text(194, heute.gast),
-                     team_text(194, heute.heim), heute.hinspiel);
+      if (hat_record && heute.hinspiel[0]) {
+        const char* hin = Temp_Sprintf("Hin: %s-%s %s", team_text(194, heute.gast), team_text(194, heute.heim),
+                                       heute.hinspiel);
+        Font* f = kleinste_passende(hin);
+        Text_Ausgabe(ziel, f ? f : font, "^c%05d^tz0070%s", x, 30, farbe, f ? hin : passend(hin));
+      }
     } else {
       const int32_t wettbewerb = spiel.Wettbewerb_Von_Team(team);
       const char* name = wettbewerb >= 0 ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;

@@ -52,8 +52,11 @@ std::string ort_app, ort_registry;
 // Texts of internal errors ("Spieler_String_Error" and its kin) that went onto
 // a page during the run: a player must never read one.
 std::vector<std::string> fehlertexte;
+bool mitschreiben = false;
+std::vector<std::string> mitgeschriebene;
 void text_gesehen(const char* text) {
   if (std::string(text).find("_Error") != std::string::npos && fehlertexte.size() < 20) fehlertexte.emplace_back(text);
+  if (mitschreiben && mitgeschriebene.size() < 100000) mitgeschriebene.emplace_back(text);
 }
 
 // Texts that ran past the box they were drawn into, each once: "text" in a
@@ -363,6 +366,8 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   fehlertexte.clear();
   ueberlaeufe.clear();
+  mitschreiben = false;
+  mitgeschriebene.clear();
   Text_Beobachter = &text_gesehen;
   Text_Ueberlauf = &ueberlauf_gesehen;
   lauf.ergebnis = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
@@ -419,6 +424,13 @@ void nochmal_schauen(void (*schritt)()) {
   host::skript::warten(5);
   host::skript::aufruf(schritt);
 }
+
+void texte_mitschreiben() {
+  mitschreiben = true;
+  mitgeschriebene.clear();
+}
+
+std::vector<std::string> mitgeschrieben() { return mitgeschriebene; }
 
 void ohne_fragen_schliessen() {
   host::skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });

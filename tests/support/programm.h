@@ -30,6 +30,12 @@ struct Programmlauf {
   std::vector<std::string> ueberlaeufe;
 };
 
+// The texts drawn from this call on, formatted as they go onto a bitmap (the
+// program thread's, called from a step or the script), are kept until the
+// next call or the next run; `mitgeschrieben` gives them in order.
+void texte_mitschreiben();
+std::vector<std::string> mitgeschrieben();
+
 // A run's texts past their box, one a line: empty when every text fitted.
 std::string ueberlaeufe_zeilen(const Programmlauf& lauf);
 

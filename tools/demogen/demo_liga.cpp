@@ -114,7 +114,7 @@ Demo_Ligasystem bauen(Demo_Groesse groesse) {
       const int ebene = liga < static_cast<int>(groessen.size()) ? liga : -1;
       // The large system's clubs wear the normal system's crests in turn.
       const int wappen = gross ? 2 + (nummer - nationen) % 128 : nummer;
-      Demo_Verein verein{nummer, name, ort.substr(0, 10), alias_von(name), nat, ebene, wappen};
+      Demo_Verein verein{nummer, name, Demo_Kurzname(ort), alias_von(name), nat, ebene, wappen};
       if (ebene >= 0) {
         n.ligen[static_cast<std::size_t>(ebene)].push_back(nummer);
         ++in_liga;
@@ -130,6 +130,11 @@ Demo_Ligasystem bauen(Demo_Groesse groesse) {
 }
 
 }  // namespace
+
+std::string Demo_Kurzname(const std::string& name) {
+  constexpr std::size_t kPlatz = 9;
+  return name.size() <= kPlatz ? name : name.substr(0, kPlatz - 1) + ".";
+}
 
 namespace {
 

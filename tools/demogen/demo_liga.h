@@ -14,6 +14,11 @@
 
 enum class Demo_Groesse { Klein, Normal, Gross };
 
+// A name as the record's short name holds it (nine characters): whole when
+// it fits, else shortened to its first eight and a dot, as a reader takes a
+// short name ("Arvenbru."), never cut off in mid-word.
+std::string Demo_Kurzname(const std::string& name);
+
 struct Demo_Verein {
   int nummer;
   std::string name;

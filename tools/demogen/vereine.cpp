@@ -243,7 +243,7 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
   datei += "LETZTES_TEAM " + std::to_string(jugend) + "\r\n";
   for (const Demo_Nation& n : s.nationen) {
     Text t;
-    t.zahl("NUMMER", n.nummer).name("NAME", n.name).name("KURZNAME", n.name.substr(0, 9));
+    t.zahl("NUMMER", n.nummer).name("NAME", n.name).name("KURZNAME", Demo_Kurzname(n.name));
     t.zeile("NATIONALTEAM").zeile("LANDNAME").name("NATION", n.name).name("KONTINENT", "Europa");
     t.name("STADT", n.name).name("STADION_NAME", "Nationalstadion " + n.name);
     t.zahl("STADION_SITZPL", 60000).zahl("STADION_STEHPL", 10000).zahl("GRAFIK_NR", n.nummer);
@@ -255,7 +255,7 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     const Demo_Nation& n = s.nationen[static_cast<std::size_t>(v.nation)];
     const std::string ort = v.name.substr(v.name.find(' ') + 1);
     Text t;
-    t.zahl("NUMMER", v.nummer).name("NAME", v.name).name("KURZNAME", v.kurzname.substr(0, 9));
+    t.zahl("NUMMER", v.nummer).name("NAME", v.name).name("KURZNAME", v.kurzname);
     t.name("STADT", ort.substr(0, 15)).name("NATION", n.name).name("KONTINENT", "Europa");
     char stadion[64];
     std::snprintf(stadion, sizeof stadion, kStadien[v.nummer % 4], ort.c_str());

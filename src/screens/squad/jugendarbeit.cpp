@@ -1,6 +1,8 @@
 #include "screens/squad/jugendarbeit.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "records/bank.h"
 #include "graphics/bitmap.h"
@@ -34,6 +36,8 @@ constexpr int LISTE_X = 8, LISTE_Y = 96, LISTE_BREITE = 560;
 // The bar panel takes the place of a seventh row under the list.
 constexpr int BALKEN_Y = LISTE_Y + ZEILE_H * JUGEND_SICHTBAR, BALKEN_H = 48;
 constexpr int FONT_TEXT = 4;
+// The tiny font, for a list of attributes too long for two lines of the other.
+constexpr int FONT_WINZIG = 13;
 
 // The rocker moves the budget in thousands, tens and hundreds of thousands.
 constexpr int32_t BUDGET_SCHRITT = 1000;
@@ -152,6 +156,78 @@ void uebernehmen_klick(Menue_Icon*, uint32_t) {
   zeigen();
 }
 
+// Room of an entry's lines before the pre-contract column.
+constexpr int ZEILE_RAUM = 414 - 6 - 4;
+
+// An entry's lines as its row shows them: where each stands and in which
+// font its attributes go.
+struct Eintrag_Zeilen {
+  std::vector<std::string> text;
+  std::vector<int> y;
+  Font* font = nullptr;  // the attributes' font
+};
+
+// The line of attributes that is too wide for its room breaks after a name
+// and goes on under the first name, the row's lines closer together to make
+// room for a fourth; where two lines of the list's font do not hold it, two
+// lines of the tiny font do. Only a list that even those cannot hold (near
+// every attribute there is) ends in "…".
+Eintrag_Zeilen eintrag_zeilen(Font* f, const std::string& text) {
+  Eintrag_Zeilen z;
+  z.font = f;
+  for (std::size_t von = 0; z.text.size() < 3 && von <= text.size();) {
+    const std::size_t bis = text.find("^l", von);
+    z.text.push_back(text.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+    if (bis == std::string::npos) break;
+    von = bis + 2;
+  }
+  for (std::size_t k = 0; k < z.text.size(); ++k) z.y.push_back(12 + 14 * static_cast<int>(k));
+  if (z.text.size() < 3 || Text_Breite(f, z.text[2].c_str()) <= ZEILE_RAUM) return z;
+  // "^tl0020Attribute: " and the names after it, one by one.
+  const std::string attribute = z.text[2];
+  const std::size_t doppelpunkt = attribute.find(": ");
+  if (doppelpunkt == std::string::npos) {
+    z.text[2] = Text_Mit_Punkten(f, attribute, ZEILE_RAUM);
+    return z;
+  }
+  const std::string kopf = attribute.substr(0, doppelpunkt + 2);
+  std::vector<std::string> namen;
+  for (std::size_t von = doppelpunkt + 2; von <= attribute.size();) {
+    const std::size_t komma = attribute.find(", ", von);
+    namen.push_back(attribute.substr(von, komma == std::string::npos ? std::string::npos : komma - von));
+    if (komma == std::string::npos) break;
+    von = komma + 2;
+  }
+  Font* klein = Font_Get(FONT_WINZIG);
+  for (Font* font : {f, klein}) {
+    if (font == nullptr) continue;
+    // The second line starts where the first line's names start: after the
+    // tab of the line (20) and "Attribute: ".
+    const std::size_t tab = kopf.rfind("^tl", 0) == 0 ? 7 : 0;
+    const int32_t einzug_x = 20 + Text_Breite(font, kopf.substr(tab).c_str());
+    const std::string einzug = Temp_Sprintf("^tl%04d", static_cast<int>(einzug_x));
+    std::string eins = kopf, zwei;
+    std::size_t n = 0;
+    for (; n < namen.size(); ++n) {
+      const std::string probe = eins + (n ? ", " : "") + namen[n] + (n + 1 < namen.size() ? "," : "");
+      if (n > 0 && Text_Breite(font, probe.c_str()) > ZEILE_RAUM) break;
+      eins += (n ? ", " : "") + namen[n];
+    }
+    if (n < namen.size()) eins += ",";
+    for (std::size_t k = n; k < namen.size(); ++k) zwei += (k > n ? ", " : "") + namen[k];
+    const bool passt = Text_Breite(font, (einzug + zwei).c_str()) <= ZEILE_RAUM;
+    if (!passt && font != klein && klein != nullptr) continue;
+    z.font = font;
+    z.text[2] = eins;
+    z.text.push_back(einzug + (passt ? zwei : Text_Mit_Punkten(font, zwei, ZEILE_RAUM - einzug_x)));
+    // Four lines in the row of 52: 11, 23, 35, 47.
+    z.y = {11, 23, 35, 47};
+    return z;
+  }
+  z.text[2] = Text_Mit_Punkten(f, attribute, ZEILE_RAUM);
+  return z;
+}
+
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   Font* f = Font_Get(FONT_TEXT);
@@ -168,23 +244,16 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const int spnr = z.liste[static_cast<std::size_t>(i)];
   const bool eigener = Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) == team;
   if (eigener) Bitmap_Rechteck_Fuellen(b, 0, 0, 3, b->hoehe, gold());
-  // Three lines of the entry, the pre-contract beside them.
-  const std::string text = Jugendarbeit_Eintrag_Text(team, spnr, i + 1);
-  std::size_t von = 0;
-  for (int zeile = 0; zeile < 3 && von <= text.size(); ++zeile) {
-    const std::size_t bis = text.find("^l", von);
-    // A long line of attributes ends in "…" before the pre-contract column.
-    const std::string zeilentext = Text_Mit_Punkten(
-        f, text.substr(von, bis == std::string::npos ? std::string::npos : bis - von), 414 - 6 - 4);
-    Text_Ausgabe(b, f, "^c%05d%s", 6, 12 + 14 * zeile, static_cast<int>(zeile == 0 ? gold() : blass()),
-                 zeilentext.c_str());
-    if (bis == std::string::npos) break;
-    von = bis + 2;
-  }
+  // Three lines of the entry, the pre-contract beside them; a long list of
+  // attributes goes on in a fourth (eintrag_zeilen).
+  const Eintrag_Zeilen zeilen = eintrag_zeilen(f, Jugendarbeit_Eintrag_Text(team, spnr, i + 1));
+  for (std::size_t k = 0; k < zeilen.text.size(); ++k)
+    Text_Ausgabe(b, k < 2 ? f : zeilen.font, "^c%05d%s", 6, zeilen.y[k], static_cast<int>(k == 0 ? gold() : blass()),
+                 zeilen.text[k].c_str());
   // The pre-contract column stands over what a long line of attributes leaves.
   Bitmap_Rechteck_Fuellen(b, 414, 0, b->breite - 414, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
   const std::string vv = Jugendarbeit_Vorvertrag_Text(team, spnr);
-  von = 0;
+  std::size_t von = 0;
   for (int zeile = 0; zeile < 3 && von <= vv.size(); ++zeile) {
     const std::size_t bis = vv.find("^l", von);
     Text_Ausgabe(b, f, "^c%05d%s", 420, 12 + 14 * zeile, static_cast<int>(eigener ? gold() : blass()),

@@ -738,16 +738,35 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
+// The smaller fonts of the other team's name over its list.
+constexpr int KOPF_FONT_KLEIN = 4, KOPF_FONT_WINZIG = 13;
+
 void kopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
   Font* font = Font_Get(MENUE_FONT);
   if (font == nullptr) return;
   if (icon->nummer == EINSETZEN_ICON_LISTE_KOPF_RECHTS) {
-    // The other team's name; empty without one.
-    if (team_gueltig(z.andere))
-      Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
-                   Team_Name(z.andere));
+    // The other team's name, empty without one, in the largest of the
+    // list's fonts that fits before the list's buttons: the field ends at
+    // them, and a name running on was cut off under them. A name too long
+    // even for the tiny font gives way to the club's short name.
+    if (!team_gueltig(z.andere)) return;
+    const int breite = icon->breite - 4;
+    std::string name = Team_Name(z.andere) ? Team_Name(z.andere) : "";
+    Font* f = nullptr;
+    for (int slot : {MENUE_FONT, KOPF_FONT_KLEIN, KOPF_FONT_WINZIG})
+      if (Font* probe = Font_Get(slot); probe && Text_Breite(probe, name.c_str()) <= breite) {
+        f = probe;
+        break;
+      }
+    if (f == nullptr) {
+      name = Team_Kurzname(z.andere) ? Team_Kurzname(z.andere) : "";
+      f = seiten::passend_gekuerzt(name, breite);
+    }
+    if (f)
+      Text_Ausgabe(seite, f, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
+                   name.c_str());
     return;
   }
   {

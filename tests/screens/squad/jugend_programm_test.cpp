@@ -9,6 +9,7 @@
 // side; every scout's salary fits his contract field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "menu/menue_requester.h"
 #include "records/spieler.h"
 #include "model/spieler_routinen.h"
+#include "model/spieler_training.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "model/teamspieler_jugend.h"
@@ -404,6 +406,94 @@ TEST(JugendProgramm, ACancelledPreContractIsShownAsCancelled) {
   const std::string groesse = std::to_string(kl.groesse) + " cm";
   EXPECT_TRUE(gezeichnet(std::string(", ^tl0289") + groesse)) << "the entry's first line lacks his height " << groesse;
   EXPECT_TRUE(gezeichnet(", ^tl0187")) << "the entry's first line lacks his position";
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The youth list's attributes as the page draws them: every name of a long
+// list stands whole on the page, none ends in "…". The demo's youth players
+// bring eight to ten attributes each, more than one line holds (the list was
+// cut after "Taktisches Verständnis, Tea…").
+struct Attributlauf {
+  int schritt = 0, team = -1, warten = 0;
+  std::vector<int> spieler;                     // the entries on the page, top down
+  std::vector<std::vector<std::string>> namen;  // each one's attributes
+  std::vector<std::string> texte;               // what the page drew
+};
+Attributlauf al;
+
+bool attribute_weiter() {
+  switch (al.schritt) {
+    case 0:  // the first turn: the administration tab
+      if (!am_zug()) break;
+      al.team = Menue_Screen.manager;
+      klicken(120, 460);
+      al.schritt = 1;
+      break;
+    case 1:  // the frame: its youth button
+      if (!Sonstige_Screen_Offen()) {
+        if (++al.warten > 2000) return false;
+        break;
+      }
+      testhilfe::texte_mitschreiben();
+      klicken(603 + 17, 180 + 3 * 35 + 17);
+      al.schritt = 2;
+      break;
+    case 2: {  // the page as it stands
+      if (!Jugendarbeit_Screen_Offen()) {
+        if (++al.warten > 2000) return false;
+        break;
+      }
+      skript::maus_bewegen(620, 420);
+      skript::warten(100);
+      bild("jugend_attribute.png");
+      al.schritt = 3;
+      break;
+    }
+    case 3: {
+      if (skript::offen() > 0) break;
+      al.texte = testhilfe::mitgeschrieben();
+      const std::vector<int> liste = Jugendarbeit_Liste(al.team);
+      for (int i = 0; i < JUGEND_SICHTBAR && i < static_cast<int>(liste.size()); ++i) {
+        const int spnr = liste[static_cast<std::size_t>(i)];
+        al.spieler.push_back(spnr);
+        std::vector<std::string> namen;
+        for (int a = 0; a < SP_ATTRIBUT_BLOCK - 4; ++a)
+          if (Spieler_Attribut_Vorhanden(spnr, a, -1) && Spieler_Wert(SP_KRAFT + a, spnr, 0, WERT_LESEN_PROZENT) >= 75)
+            namen.emplace_back(Spieler_Attribut_Name(a));
+        al.namen.push_back(namen);
+      }
+      return false;
+    }
+    default: break;
+  }
+  return true;
+}
+
+TEST(JugendProgramm, EveryAttributeOfALongListStandsWholeOnTheYouthPage) {
+  al = Attributlauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("jugend_attribute", &attribute_weiter,
+                                                                                 400000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(al.schritt, 3);
+  ASSERT_FALSE(al.namen.empty());
+  std::size_t laengste = 0;
+  for (const auto& namen : al.namen) laengste = std::max(laengste, namen.size());
+  EXPECT_GE(laengste, 8u);
+  // What the rows drew, as one text: each attribute's name stands in it whole,
+  // followed by a comma or at a line's end.
+  std::string seite;
+  for (const std::string& t : al.texte) seite += t + "\n";
+  EXPECT_EQ(seite.find('\x85'), std::string::npos) << seite;
+  for (std::size_t i = 0; i < al.namen.size(); ++i) {
+    for (const std::string& name : al.namen[i]) {
+      const bool ganz = seite.find(name + ",") != std::string::npos || seite.find(name + "\n") != std::string::npos;
+      EXPECT_TRUE(ganz) << "entry " << i << ": " << name;
+    }
+  }
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
