@@ -1,5 +1,5 @@
 // The save dialog over the money frame, as a player opens it there (the
-// options menu's "Speichern unter neuem Namen"): the frame's side column beside it
+// options menu's "Speichern unter neuem Namen", or its key): the frame's side column beside it
 // stays as it was, its widest tab "Werbung" whole, where the dialog used to
 // cover the tab's left edge and leave "erbung" standing beside it.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "platform/dialog.h"
 #include "screens/economy/werbung_screen.h"
 #include "screens/economy/wirtschaft_screens.h"
-#include "setup/spielstand.h"
 #include "support/programm.h"
 
 namespace {
@@ -60,12 +59,14 @@ bool weiter() {
       lauf.schritt = 2;
       break;
     }
-    case 2:  // then saving under a new name, as the options menu offers it
+    case 2:  // then saving under a new name, by its key (the options menu asks the same of the loop)
       if (skript::offen() > 0) break;
-      // The dialog the menu's entry opens, with what the player does in it
-      // scripted first: it runs its own loop on the script.
+      // The dialog runs its own loop on the script, so what the player does
+      // in it follows the key at once.
+      skript::taste('I', true);
+      for (int i = 0; i < 5; ++i) skript::warten(10);
+      skript::taste('I', false);
       im_dialog();
-      Disk_Spiel_Speichern_Dialog("spielstand");
       lauf.schritt = 4;
       break;
     case 4:  // back at the menus
