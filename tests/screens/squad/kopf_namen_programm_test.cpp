@@ -131,7 +131,7 @@ TEST(KopfNamenProgramm, TheOpponentsNameStandsWholeOverTheRightHandListOfTheTeam
 // ---- The frame: the first leg's result on the day of the return match ----------------------
 
 struct Hinlauf {
-  int schritt = 0, team = -1, runden = 0;
+  int schritt = 0, team = -1, runden = 0, gewartet = 0;
   int32_t letzter_tag = -1;
   std::string zeile;              // "Hin: ..." as the frame has it
   std::string namen[2], kurz[2];  // today's clubs: name and short name
@@ -167,26 +167,25 @@ bool hin_weiter() {
       hl.schritt = 1;
       break;
     }
-    case 1:  // the panel of the manager's club shows its balance and the first leg by turns
-      if (skript::offen() > 0 || Menue_Statuszeile_Phase() != 1) break;
-      skript::aufruf([] {
-        if (Menue_Statuszeile_Phase() == 1) hl.seite = skript::seite();
-      });
-      hl.schritt = 2;
-      break;
-    case 2: {
+    case 1:  // the turn's first second, while its first passes draw the frame
       if (skript::offen() > 0) break;
-      if (hl.seite.empty()) {
-        hl.schritt = 1;
-        break;
-      }
+      skript::warten(250);
+      if (++hl.gewartet == 4) hl.schritt = 2;
+      break;
+    case 2:  // the panel of the manager's club shows its balance and the first leg by turns
+      if (skript::offen() > 0 || Menue_Statuszeile_Phase() != 1) break;
+      hl.seite = skript::seite();
+      hl.schritt = 3;
+      break;
+    case 3: {
+      if (skript::offen() > 0) break;
       hl.texte = testhilfe::mitgeschrieben();
       // The manager's own club is in the panel of its side of today's match.
       const bool heim = Menue_Screen.auswaerts == 0;
       if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(heim ? MENUE_ICON_TEAMFELD_HEIM
                                                                   : MENUE_ICON_TEAMFELD_GAST))
         hl.box_x = i->x, hl.box_b = i->breite;
-      hl.schritt = 3;
+      hl.schritt = 4;
       return false;
     }
     default: break;
@@ -198,7 +197,7 @@ TEST(KopfNamenProgramm, TheFirstLegsLineStandsWholeInTheFramesPanel) {
   hl = Hinlauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("kopf_hinspiel", &hin_weiter, 2000000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(hl.schritt, 3) << "turns: " << hl.runden;
+  ASSERT_EQ(hl.schritt, 4) << "turns: " << hl.runden;
   ASSERT_EQ(hl.seite.size(), 640u * 480u);
   testhilfe::png_schreiben("kopf_hinspiel.png", hl.seite.data(), 640, 480);
   ASSERT_GT(hl.box_b, 0);
