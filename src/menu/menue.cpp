@@ -305,6 +305,14 @@ bool Menue_Spielscreen_Offen() {
   return false;
 }
 
+void Menue_Screens_Entfernen() {
+  Menue_Screen_Daten& s = Menue_Screen;
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = 0; slot <= s.hoechster[e]; ++slot)
+      if (Menue_Icon* i = s.ebene[e][slot]; i && i->nummer >= MENUE_ICON_SCREENS_ERSTES)
+        Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+}
+
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer) {
   if (!nummer_gueltig(nummer)) {
     Debug_Printf("Menue_Screen_Icon_Ist_Vorhanden: Nr= %d\n", nummer);

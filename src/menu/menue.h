@@ -258,6 +258,9 @@ int Menue_Screen_Icon_Ist_Vorhanden(int nummer);
 // Whether an icon of a game's screen is on the screen (the frame's own and
 // the start menu's lie below them).
 bool Menue_Spielscreen_Offen();
+// Takes the icons of every screen off the page, the frame's stay: what a
+// screen that takes the place of the one up does first.
+void Menue_Screens_Entfernen();
 int Menue_Icon_Ist_Vorhanden(int nummer);
 Menue_Icon* Menue_Screen_Icon_Aus_Nummer(int nummer);
 Menue_Icon* Menue_Icon_In_Tabelle_Suchen(int nummer, Menue_Icon* tabelle);

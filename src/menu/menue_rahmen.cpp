@@ -442,11 +442,7 @@ void Menue_Icon_Klick_Ausloesen(int nummer, uint32_t flags) {
     for (int e = MENUE_EBENE_MODAL; e < MENUE_EBENEN && !modal; ++e)
       for (int slot = 0; slot <= s.hoechster[e] && !modal; ++slot)
         if (const Menue_Icon* m = s.ebene[e][slot]; m && m->nummer >= MENUE_ICON_SCREENS_ERSTES) modal = true;
-    if (modal)
-      for (int e = 0; e < MENUE_EBENEN; ++e)
-        for (int slot = 0; slot <= s.hoechster[e]; ++slot)
-          if (Menue_Icon* m = s.ebene[e][slot]; m && m->nummer >= MENUE_ICON_SCREENS_ERSTES)
-            Menue_Screen_Icon_Loeschen(-1, m, 0x10);
+    if (modal) Menue_Screens_Entfernen();
   }
   Menue_Icon_Prozedur_Aufrufen(i, flags);
 }

@@ -62,11 +62,7 @@ void Menue_Startmenue_Prozedur_Setzen(int nach_tab) {
   hauptfeld.refresh_prozedur = prozedur;
   if (!Menue_Startmenue_Offen()) {
     // The start menu takes the place of the screen that is up.
-    Menue_Screen_Daten& s = Menue_Screen;
-    for (int e = 0; e < MENUE_EBENEN; ++e)
-      for (int slot = 0; slot <= s.hoechster[e]; ++slot)
-        if (Menue_Icon* i = s.ebene[e][slot]; i && i->nummer >= MENUE_ICON_SCREENS_ERSTES)
-          Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+    Menue_Screens_Entfernen();
     Menue_Screen_Icon_Hinzufuegen(&hauptfeld);
   }
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_HAUPTFELD);
