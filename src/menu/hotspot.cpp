@@ -1,5 +1,6 @@
 #include "menu/hotspot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -41,6 +42,9 @@ struct Zustand {
   int32_t zieh_x = 0, zieh_y = 0;
   int32_t greif_x = 0, greif_y = 0;
   std::vector<const Hotspot_Element*> glow_elemente;  // index + base = glow key
+  uint32_t ruhe_erlaubt = 0;                          // for the next step, by its owner
+  uint32_t nachrichten = 0;                           // messages handled when the last step ended
+  Hotspot_Ruhe_Stand ruhe;
 };
 
 Zustand z;
@@ -126,7 +130,57 @@ void zieh_hintergrund_zurueck() {
               z.zieh_y);
 }
 
+// How long the list has nothing due, from what the last step left and where
+// the mouse is now; 0 when the next step must come at once.
+uint32_t eigene_ruhe(Hotspot_Element* liste) {
+  if (z.stream || Win95_Maustasten() != 0) return HOTSPOT_RUHE_KURZ_MS;
+  const int32_t mx = Win95_Maus_X(), my = Win95_Maus_Y();
+  Hotspot_Element* oben = nullptr;
+  for (Hotspot_Element* e = liste; e != nullptr; e = e->naechstes) {
+    if (e->zustand & HOTSPOT_ZUSTAND_AUS) continue;
+    if (e->zustand & HOTSPOT_ZUSTAND_GEZOGEN) return 0;
+    const bool drin = enthaelt(e, mx, my);
+    // A glow rises or falls one level a step.
+    if (e->glow_stufe > 0 && (e->glow_stufe < HOTSPOT_GLOW_MAX || !drin)) return 0;
+    if (drin && (oben == nullptr || e->z > oben->z)) oben = e;
+  }
+  if (oben == nullptr) return UINT32_MAX;
+  // An element the last step did not see under the mouse is taken up at once.
+  if (!(oben->flags2 & HOTSPOT2_UEBER) || oben->hover_start == 0 || !(oben->zustand & HOTSPOT_ZUSTAND_MAUS)) return 0;
+  if ((oben->flags & HOTSPOT_GLUEHT) && oben->glow_stufe < HOTSPOT_GLOW_MAX) return 0;
+  if (!(oben->flags & HOTSPOT_HILFE)) return UINT32_MAX;
+  const auto bis = [](uint32_t zeitpunkt) {
+    const auto rest = static_cast<int32_t>(zeitpunkt - Win95_Get_Zeit());
+    return rest > 0 ? static_cast<uint32_t>(rest) : 0u;
+  };
+  // The texts come on the first step past their time.
+  if (!(oben->zustand & HOTSPOT_ZUSTAND_HILFE)) return bis(oben->hover_start + HOTSPOT_HILFE_MS + 1);
+  if (oben->sprachhilfe > 0 && z.hilfe == oben && !z.sprache) return bis(oben->hover_start + HOTSPOT_SPRACHE_MS + 1);
+  return UINT32_MAX;
+}
+
+// The step's yield: a rest up to what the owner allows and the list needs,
+// unless input came since the last step (whoever pumped it), which the step
+// takes up at once.
+void ruhen(Hotspot_Element* liste) {
+  uint32_t ruhe = 0;
+  if (z.ruhe_erlaubt > 1 && Eingabe_Zustand.nachrichten == z.nachrichten)
+    ruhe = std::min(z.ruhe_erlaubt, eigene_ruhe(liste));
+  ++z.ruhe.schritte;
+  z.ruhe.ms += ruhe;
+  z.ruhe.laengste = std::max(z.ruhe.laengste, ruhe);
+  Win95_Ruhen(ruhe);
+}
+
 }  // namespace
+
+void Hotspot_Ruhe_Erlauben(uint32_t ms) { z.ruhe_erlaubt = ms; }
+
+Hotspot_Ruhe_Stand Hotspot_Ruhe_Abholen() {
+  const Hotspot_Ruhe_Stand stand = z.ruhe;
+  z.ruhe = Hotspot_Ruhe_Stand{};
+  return stand;
+}
 
 void Hotspot_Sound_Setzen(int slot, int32_t nummer) {
   if (slot < 0 || slot >= HOTSPOT_SOUNDS) return;
@@ -204,7 +258,8 @@ void Hotspot_Liste_Hover_Zuruecksetzen(Hotspot_Element* liste) {
 
 void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
   int32_t zeiger = Mauszeiger_Aktuell();
-  if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  if (!Win95_Nachricht_Holen()) ruhen(liste);
+  z.ruhe_erlaubt = 0;
   // Only a stream that plays is served: one that never started (no sound
   // for this help) or has ended would be asked for again in every pass.
   if (z.stream) z.stream = Sound_Stream_Service() != 0;
@@ -334,6 +389,7 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
 
   if (tasten != 0) z.losgelassen = false;
   if (gezogen == nullptr && Mauszeiger_Aktuell() != zeiger) Mauszeiger_Setzen(zeiger);
+  z.nachrichten = Eingabe_Zustand.nachrichten;
 }
 
 void Hotspot_Liste_Modal(Hotspot_Element* liste) {

@@ -72,6 +72,29 @@ struct Hotspot_Element {
   int32_t wert = 0;  // the owner's own word; the list manager never reads it
 };
 
+// The longest the next input step may rest, waiting for input, when none
+// waits and its own list has nothing due sooner (a glow that moves, a help
+// text or spoken help coming, a drag, a spoken help playing): the owner says
+// how long nothing of its own is due. It holds for the next step only; a
+// step without it yields 1 ms, as the loop of a running match or a cut-scene
+// needs.
+void Hotspot_Ruhe_Erlauben(uint32_t ms);
+// The longest rest a still screen allows: its loop still looks a few times a
+// second (an end from outside comes without a message).
+constexpr uint32_t HOTSPOT_RUHE_MS = 250;
+// While a button is held or a spoken help plays, the step looks this often.
+constexpr uint32_t HOTSPOT_RUHE_KURZ_MS = 10;
+
+// The rests the input steps asked for since the last call (for tests): the
+// steps that found no input waiting, their rests together and the longest.
+// A rest of 0 is the 1 ms yield.
+struct Hotspot_Ruhe_Stand {
+  uint64_t schritte = 0;
+  uint64_t ms = 0;
+  uint32_t laengste = 0;
+};
+Hotspot_Ruhe_Stand Hotspot_Ruhe_Abholen();
+
 // The list's five sounds: a resource number of the main resource file each
 // (-1 none), loaded with the pictures.
 void Hotspot_Sound_Setzen(int slot, int32_t nummer);

@@ -120,6 +120,8 @@ int Intro_Setup() {
         break;
       }
       Hotspot_Uhr_Setzen(Win95_Get_Zeit());
+      // Nothing of the screen's own moves: it waits for the player's hand.
+      Hotspot_Ruhe_Erlauben(HOTSPOT_RUHE_MS);
       Hotspot_Liste_Bearbeiten(l);
     }
     // The click is taken: from here to the next screen (the second's wait,

@@ -129,3 +129,11 @@ int Win95_Sleep_Eins() {
   host::sleep_ms(1);
   return 1;
 }
+
+void Win95_Ruhen(uint32_t ms) {
+  if (ms <= 1 || host::clock_is_virtual()) {
+    Win95_Sleep_Eins();
+    return;
+  }
+  host::input_wait(ms);
+}

@@ -32,6 +32,12 @@ int Win95_Frame_Paritaet();
 int Win95_Sleep_Eins();
 // A screen at rest: waits up to `ms` for the next input (at once when some waits).
 void Win95_Auf_Eingabe_Warten(uint32_t ms);
+// The yield of a loop that paces itself by the millisecond, allowed to rest
+// up to `ms` when nothing is due before then: waits that long for the next
+// input (Win95_Auf_Eingabe_Warten). 1 ms or less is the plain 1 ms sleep. On
+// the virtual clock of a headless run it is always that sleep, so a scripted
+// run keeps its timing to the millisecond.
+void Win95_Ruhen(uint32_t ms);
 
 // The message box without title "%s: Error (Step %d): " and the result's name.
 void Win95_DDraw_Fehler(const char* aufruf, uint32_t ergebnis, int schritt);

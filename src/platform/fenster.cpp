@@ -74,6 +74,7 @@ int Win95_Nachricht_Holen() {
   host::display_present();
   host::Message m;
   if (!host::take_message(m)) return 0;
+  ++Eingabe_Zustand.nachrichten;
   Fenster_Prozedur(nullptr, m.id, m.param1, m.param2);
   return 1;
 }

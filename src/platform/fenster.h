@@ -22,6 +22,9 @@ struct Eingabe_Zustand_Daten {
   // Key presses so far: a look that comes after a key's release still sees
   // that a key was pressed.
   std::atomic<uint32_t> tastendruecke{0};
+  // Messages handled so far: a screen that rests between its passes sees
+  // whether anything came since its last pass, whoever pumped it.
+  std::atomic<uint32_t> nachrichten{0};
 };
 
 extern Eingabe_Zustand_Daten Eingabe_Zustand;

@@ -14,6 +14,7 @@
 #include "graphics/text.h"
 #include "host/audio.h"
 #include "menu/hilfe.h"
+#include "platform/fenster.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 
@@ -161,6 +162,63 @@ TEST_F(Hotspots, SpokenHelpWithoutASoundServesNoStreamInTheFollowingPasses) {
   Hotspot_Liste_Hover_Zuruecksetzen(&a);
   Sound_DeInit();
   host::audio_capture_end();
+}
+
+// A list left still rests, with its owner's leave, until something of it is
+// due: a step that finds no input waits that long for the next. A glow on
+// its way keeps the pace of a step a millisecond; a help text coming is
+// waited for to its moment; a held button looks often; input the owner's own
+// loop took is taken up at once.
+TEST_F(Hotspots, AStepWithoutInputRestsUntilSomethingOfTheListIsDue) {
+  a.flags = HOTSPOT_GLUEHT | HOTSPOT_HILFE;
+  laden();
+  const auto ruhe = [this](uint32_t erlaubt) {
+    Hotspot_Ruhe_Abholen();
+    Hotspot_Ruhe_Erlauben(erlaubt);
+    schritt();
+    return Hotspot_Ruhe_Abholen();
+  };
+  skript::maus_bewegen(400, 400);  // beside both
+  schritte();
+  const Hotspot_Ruhe_Stand still = ruhe(HOTSPOT_RUHE_MS);
+  EXPECT_EQ(still.schritte, 1u);
+  EXPECT_EQ(still.ms, HOTSPOT_RUHE_MS);
+  // Without the owner's leave (a running match, a cut-scene) and for the
+  // step after the one it was given for: the 1 ms yield.
+  EXPECT_EQ(ruhe(0).ms, 0u);
+  Hotspot_Ruhe_Erlauben(HOTSPOT_RUHE_MS);
+  schritt();
+  schritt();
+  EXPECT_EQ(Hotspot_Ruhe_Abholen().ms, HOTSPOT_RUHE_MS);
+
+  skript::maus_bewegen(401, 400);
+  ASSERT_EQ(Win95_Nachricht_Holen(), 1);  // the owner's loop takes the move
+  EXPECT_EQ(ruhe(HOTSPOT_RUHE_MS).ms, 0u);
+  EXPECT_EQ(ruhe(HOTSPOT_RUHE_MS).ms, HOTSPOT_RUHE_MS);
+
+  skript::maus_bewegen(110, 105);
+  schritt();  // takes the move: the glow starts
+  std::vector<uint64_t> gluehen;
+  for (int i = 0; i < 20 && a.glow_stufe < HOTSPOT_GLOW_MAX; ++i) gluehen.push_back(ruhe(5000).ms);
+  EXPECT_EQ(gluehen, std::vector<uint64_t>(HOTSPOT_GLOW_MAX - 1, 0u));
+  // The glow's frames took their time: the help comes two seconds after the
+  // mouse came to rest, on the first step past them.
+  const uint32_t faellig = a.hover_start + HOTSPOT_HILFE_MS + 1 - Win95_Get_Zeit();
+  const uint64_t bis_hilfe = ruhe(5000).ms;
+  EXPECT_LE(bis_hilfe, faellig);
+  EXPECT_GE(bis_hilfe + 2, faellig);  // the step's own look takes a millisecond
+  EXPECT_GT(bis_hilfe, HOTSPOT_RUHE_MS);
+  EXPECT_EQ(ruhe(HOTSPOT_RUHE_MS).ms, HOTSPOT_RUHE_MS);
+  skript::warten(static_cast<uint32_t>(bis_hilfe));
+  schritte();
+  ASSERT_TRUE(Hilfe_Text_Aktiv());
+  EXPECT_EQ(ruhe(5000).ms, 5000u);  // nothing more to come
+
+  skript::maustaste(1, true);
+  schritte();
+  EXPECT_EQ(ruhe(HOTSPOT_RUHE_MS).ms, HOTSPOT_RUHE_KURZ_MS);
+  skript::maustaste(1, false);
+  schritte();
 }
 
 TEST_F(Hotspots, TheGlowRisesOneLevelPerStepToNineAndFallsAfterTheMouseLeaves) {

@@ -438,6 +438,11 @@ void Spielszene_Blink_Takt(uint32_t zeit) {
   if (zeit - z.Blink_Langsam_Zeit > kBlinkLangsam) z.Blink_Langsam ^= 1, z.Blink_Langsam_Zeit = zeit;
 }
 
+uint32_t Spielszene_Blink_Ruhe_Ms(uint32_t zeit) {
+  const auto rest = static_cast<int32_t>(Spielszene.Blink_Langsam_Zeit + kBlinkLangsam + 1 - zeit);
+  return rest > 0 ? static_cast<uint32_t>(rest) : 0u;
+}
+
 uint32_t Spielszene_Uhr(const Spielfeld* s) { return s != nullptr ? static_cast<uint32_t>(s->startzeit) : 0u; }
 
 void Spielszene_Fenster(int32_t typ, int32_t scroll_x, int32_t scroll_y, int32_t* x, int32_t* y) {

@@ -95,6 +95,8 @@ void Spielszene_Drehen(Spielfeld* s);
 // The blink clocks from the match's time (ms): the fast one turns every 100,
 // the slow one every 250.
 void Spielszene_Blink_Takt(uint32_t zeit);
+// How long after `zeit` the slow blink flag turns next (0 when it is due).
+uint32_t Spielszene_Blink_Ruhe_Ms(uint32_t zeit);
 
 // The match time the view counts in (ms of the match's last step).
 uint32_t Spielszene_Uhr(const Spielfeld* s);

@@ -293,6 +293,14 @@ void Aufstellung_Motivation_Kurve() {
   Bitmap_Blit(kurve, 0, 0, KURVE_BREITE, KURVE_HOEHE, seite, p->x + KURVE_X, p->y + KURVE_Y);
 }
 
+uint32_t Aufstellung_Kurve_Ruhe_Ms(uint32_t jetzt) {
+  const Aufstellung_Screen_Zustand& a = A();
+  const Aufstellung_Kurve_Zustand& k = Aufstellung_Kurve;
+  if (a.spiel == nullptr || a.vor_spiel || a.seite_nr != SEITE_MOTIVATION || k.voll || !mensch()) return UINT32_MAX;
+  const auto rest = static_cast<int32_t>(k.zeit + SWEEP_MS - jetzt);
+  return rest > 0 ? static_cast<uint32_t>(rest) : 0u;
+}
+
 void Aufstellung_Kurve_Vergessen() { kurve_stand.clear(); }
 
 void Aufstellung_Motivation_Freigeben() {

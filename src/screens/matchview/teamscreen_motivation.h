@@ -51,6 +51,10 @@ void Aufstellung_Ansprache_LB(Hotspot_Element* e);
 void Aufstellung_Loben_Tadeln_LB(Hotspot_Element* e);
 // Once per frame on the page, outside the time before kick-off.
 void Aufstellung_Motivation_Kurve();
+// How long after `jetzt` the curve's sweep takes its next step: 0 when due,
+// UINT32_MAX while it does not sweep (another page, before kick-off, a full
+// list, a side without a manager).
+uint32_t Aufstellung_Kurve_Ruhe_Ms(uint32_t jetzt);
 // The curve was drawn over: the next frame draws it.
 void Aufstellung_Kurve_Vergessen();
 // Frees the curve's picture (when the screen closes).

@@ -1,5 +1,6 @@
 #include "screens/matchview/teamscreen_phasen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "economy/highscore.h"
@@ -206,7 +207,13 @@ bool schritt(int phase) {
   if (Aufstellung_Screen.spiel != nullptr) {
     Screen_Ziel_Setzen(0);
     Aufstellung_Screen_Update(nullptr);
-    Hotspot_Uhr_Setzen(Win95_Get_Zeit());
+    const uint32_t jetzt = Win95_Get_Zeit();
+    Hotspot_Uhr_Setzen(jetzt);
+    // The matches stand: the screen changes by itself only when the blink
+    // turns (the list's marks) and while the motivation curve sweeps. Until
+    // then the loop waits for the player's hand.
+    Hotspot_Ruhe_Erlauben(
+        std::min({HOTSPOT_RUHE_MS, Spielszene_Blink_Ruhe_Ms(jetzt), Aufstellung_Kurve_Ruhe_Ms(jetzt)}));
     Hotspot_Liste_Bearbeiten(Aufstellung_Liste());
   }
   if (niemand_schaut() || Aufstellung_Screen.spiel == nullptr) Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;

@@ -1,7 +1,9 @@
 // The team screen at half-time in the whole program, as a manager leaves it
 // standing: the match is stopped, he does not touch the mouse, and the
 // screen writes nothing onto the display for seconds on end. On the
-// motivation page the curve's sweep still moves while he looks.
+// motivation page the curve's sweep still moves while he looks. Between its
+// looks the screen's loop rests, waiting for his hand, as long as nothing of
+// its own is due.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +30,7 @@ struct Messung {
   uint32_t beginn = 0;
   uint64_t schreiben = 0;
   uint64_t geschrieben = 0;
+  Hotspot_Ruhe_Stand ruhe;  // what the loop's steps asked to rest
   bool fertig = false;
 };
 
@@ -49,11 +52,13 @@ void weiter_warten() {
 void messung_starten(Messung& m) {
   m.beginn = skript::uhr();
   m.schreiben = host::display_writes();
+  Hotspot_Ruhe_Abholen();
 }
 
 bool messung_fertig(Messung& m) {
   if (skript::uhr() - m.beginn < kMessenMs) return false;
   m.geschrieben = host::display_writes() - m.schreiben;
+  m.ruhe = Hotspot_Ruhe_Abholen();
   m.fertig = true;
   return true;
 }
@@ -134,6 +139,12 @@ TEST(TeamscreenRuheProgramm, AtHalfTimeTheStillScreenWritesNothingAndOnlyTheCurv
   EXPECT_EQ(lauf.ruhig.geschrieben, 0u) << lauf.ruhig.geschrieben * 1000 / kMessenMs
                                         << " writes per second of program time";
 
+  // Its steps rest until the list's marks blink next (4 times a second), a
+  // fraction of a second each: in a real window the loop sleeps.
+  ASSERT_GT(lauf.ruhig.ruhe.schritte, 0u);
+  EXPECT_GE(lauf.ruhig.ruhe.ms / lauf.ruhig.ruhe.schritte, 50u)
+      << lauf.ruhig.ruhe.schritte << " steps asked " << lauf.ruhig.ruhe.ms << " ms of rest";
+
   ASSERT_TRUE(lauf.kurve.fertig) << "the motivation page was not reached";
   RecordProperty("schreiben_ruhig", static_cast<int>(lauf.ruhig.geschrieben));
   RecordProperty("schreiben_kurve", static_cast<int>(lauf.kurve.geschrieben));
@@ -143,6 +154,9 @@ TEST(TeamscreenRuheProgramm, AtHalfTimeTheStillScreenWritesNothingAndOnlyTheCurv
   EXPECT_LE(lauf.kurve.geschrieben, kMessenMs / 20 + kMessenMs / 250 + 10)
       << lauf.kurve.geschrieben * 1000 / kMessenMs << " writes per second of program time";
   EXPECT_TRUE(kurve_bewegt(lauf.kurve_vorher, lauf.kurve_nachher));
+  // Its steps rest too, never past the sweep's next step.
+  EXPECT_GT(lauf.kurve.ruhe.ms, 0u);
+  EXPECT_LE(lauf.kurve.ruhe.laengste, 20u);
 }
 
 }  // namespace
