@@ -293,7 +293,7 @@ Font* zeilen_font() { return Font_Get(MENUE_FONT); }
 void spalten_messen() {
   spalten = Spieler_Einsetzen_Spalten_Messen(
       zeilen_font(), NAME_X + (mit_bild() ? Spieler_Einsetzen_Bild_Breite(ZEILE_H) + 2 : 0), anzeige(),
-      Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT), team(), zeilen);
+      Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT), team(), zeilen, LISTE_B);
 }
 
 void zeilen_zeigen();
