@@ -96,10 +96,11 @@ bool forderung_erfuellt(const Transfer_Angebot* bieter, int32_t anzahl) {
   const int32_t forderung = geforderte_gehalt(bieter[0].spnr);
   return forderung > 0 && bieter[0].gehalt >= forderung;
 }
-// A bid that pays a club-less player the salary he asked is one he takes,
-// whoever else bids.
+// A bid that pays a club-less player the salary he asked (`forderung`, 0
+// when he asked none) is one he takes, whoever else bids.
+bool zahlt_forderung(int32_t forderung, const Transfer_Angebot& a) { return forderung > 0 && a.gehalt >= forderung; }
 bool zahlt_forderung(const Lauf& l, const Transfer_Angebot& a) {
-  return l.vereinslos && l.forderung > 0 && a.gehalt >= l.forderung;
+  return l.vereinslos && zahlt_forderung(l.forderung, a);
 }
 const char* spielername(int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
@@ -115,16 +116,15 @@ int32_t gebuehr_bewerten(const Transfer_Angebot& a) {
   return p > 70 ? 85 : 0;
 }
 
-// What the bid is worth to the player and the owner, 0..200; 0 when the
-// player will not take the salary at all. Worked out on the generator as it
-// stood at the auction's start, so the same bid is always worth the same.
-int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
+// What the bid is worth to the player and the owner (Auktion_Bewertung), for
+// a club-less player with his demand already reckoned.
+int32_t bewertung(int32_t seed, int32_t forderung, const Transfer_Angebot& a) {
   const int32_t gespeichert = Zufall_Get_Seed();
-  Zufall_Set_Seed(l.seed);
+  Zufall_Set_Seed(seed);
   int32_t wert = 0;
   int32_t s = Spieler_Bewerte_Angebot_Gehalt(a.bieter, a.besitzer, a.spnr, a.monate, a.gehalt);
   // The salary he asked is never turned down by the draws of his rating.
-  if (s == -1 && zahlt_forderung(l, a)) s = -2;
+  if (s == -1 && zahlt_forderung(forderung, a)) s = -2;
   if (s != -1) {
     if (s == -2) s = 85;
     const int64_t f = gebuehr_bewerten(a);
@@ -138,6 +138,9 @@ int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
   }
   Zufall_Set_Seed(gespeichert);
   return wert;
+}
+int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
+  return bewertung(l.seed, l.vereinslos ? l.forderung : 0, a);
 }
 
 void skala_festlegen(Lauf& l) {
@@ -352,7 +355,9 @@ bool fragen(Lauf& l) {
       const char* seiten[4] = {
           "Es gibt folgende Möglichkeiten:^lWenn ein Spieler von einem anderen Verein gekauft oder geliehen werden "
           "soll, entscheiden sowohl der zukünftige Club als auch der Spieler über Ablösesumme bzw. Gehalt."_w,
-          "Ist ein Spieler vereinslos, entscheidet er allein anhand des gebotenen Gehalts über seinen neuen Verein."_w,
+          "Was ein Angebot gilt, zeigen die Säulen und die Wertung in der Liste: das Gehalt und eine Ablöse "
+          "gegenüber den Vorstellungen des Spielers und das Ansehen des Vereins. Ist ein Spieler vereinslos, "
+          "entscheidet er allein danach über seinen neuen Verein."_w,
           "Mit einem Klick auf die Arme Ihres Vereins oder den Tasten '1' bis '7' erhöhen Sie Ihr Gehaltsangebot und "
           "eine Ablösesumme um einige Prozent."_w,
           "Als abgebender Verein entscheiden Sie durch einen Klick auf eine Säule. Der Spieler muß mit dem Gehalt "
@@ -423,6 +428,12 @@ void Auktion_Init() {
 }
 
 void Auktion_Exit() { initialisiert = false; }
+
+int32_t Auktion_Bewertung(const Transfer_Angebot& angebot, int32_t seed) {
+  if (angebot.spnr < 0 || angebot.spnr >= Spieler_Anzahl()) return 0;
+  const bool vereinslos = angebot.besitzer == Team_Transfermarkt();
+  return bewertung(seed, vereinslos ? geforderte_gehalt(angebot.spnr) : 0, angebot);
+}
 
 int32_t Auktion_Bereitschaft(int32_t mittel) {
   const int32_t m = std::clamp(mittel, 0, 400);

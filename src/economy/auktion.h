@@ -28,6 +28,13 @@ void Auktion_Exit();
 // the bar) as it was. The index of the winning bidder, or -1.
 int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anzahl, bool balken);
 
+// What a bid is worth to the player and the owner, 0..200: the bar's height
+// and the deciding figure of the auction. It weighs the player's rating of
+// the salary for the months (a club-less player's own demand always counts),
+// the fee against his price, and the bidding club's image; 0 when he will
+// not take the salary at all. Reckoned on the generator set to `seed` (the
+// auction's start), which is left as it was.
+int32_t Auktion_Bewertung(const Transfer_Angebot& angebot, int32_t seed);
 // A computer bidder's willingness for his means (0..400): 80..200, drawn.
 int32_t Auktion_Bereitschaft(int32_t mittel);
 // One raise of an offer: the fee parts by 2 %, the salary by 1 % (each plus

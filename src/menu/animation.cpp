@@ -47,6 +47,7 @@ constexpr Animation_Eintrag bild(int nummer, int maske, int resource, int sound)
 constexpr Animation_Eintrag leer() { return {ANIMATION_LEER, 0, -1, 0, -1, -1, 0, 0, -1, -1, 0, 25, nullptr, nullptr}; }
 
 constexpr int kTextFont = 9;
+constexpr int kKleinFont = 4;  // the smaller one, for a name too long for the strip
 constexpr int32_t kAbdunkeln = 60;
 constexpr uint32_t kEndeWarten = 1000;
 constexpr int kKnopfZeiger = 6;
@@ -208,13 +209,25 @@ void sound_stoppen() {
 void manager_streifen(int team) {
   Text_Bild_Wappen_Zeichnen(team, Grafik_Ziel, kWappenX, kWappenY, 1, kWappenGroesse, kWappenGroesse);
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  const char* name = spiel.Team_String(193, team);
+  const char* n = spiel.Team_String(193, team);
   Font* font = Font_Get(kTextFont);
-  if (name == nullptr || font == nullptr) return;
-  // A name longer than the strip ends in "…" rather than in a cut letter, and
-  // short of the pause button, which begins where the strip ends.
-  const std::string gekuerzt = Text_Mit_Punkten(font, name, kNameBreite - kNameAbstand);
-  Text_Ausgabe(Grafik_Ziel, font, "^c%05d%s", kNameX, kNameY, Grafik_Farbe(15, 15, 15), gekuerzt.c_str());
+  if (n == nullptr || font == nullptr) return;
+  const std::string name = n;
+  const char* kurz = spiel.Team_String(194, team);
+  // The strip ends short of the pause button. A name longer than that takes
+  // the smaller font, else the club's short name; only a short name too long
+  // as well ends in "…" rather than in a cut letter.
+  constexpr int32_t platz = kNameBreite - kNameAbstand;
+  std::string text = name;
+  Font* f = nullptr;
+  for (int slot : {kTextFont, kKleinFont})
+    if (Font* probe = Font_Get(slot); probe && f == nullptr && Text_Breite(probe, name.c_str()) <= platz) f = probe;
+  if (f == nullptr) {
+    f = font;
+    if (kurz != nullptr && *kurz != '\0') text = kurz;
+    text = Text_Mit_Punkten(f, text, platz);
+  }
+  Text_Ausgabe(Grafik_Ziel, f, "^c%05d%s", kNameX, kNameY, Grafik_Farbe(15, 15, 15), text.c_str());
 }
 
 void bild_zeichnen(Animation_Eintrag& e, int nummer, bool mit_text, const char* text) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "economy/richter.h"
+#include "economy/werbung.h"
+#include "model/team_saison.h"
 #include "records/haken.h"
 #include "records/manager.h"
 #include "platform/haken.h"
@@ -22,6 +24,9 @@
 #include "records/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "records/wettbewerb.h"
+#include "support/demo_welt.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -363,6 +368,86 @@ TEST_F(AuktionTest, AClubLessPlayerSignsWhenSeveralBidsPayHisAsk) {
       }
     }
   }
+}
+
+// What decides an auction is each bid's worth to the player, not its money
+// alone: on the demo's league system a club-less player's bids from a
+// manager's club, whose image counts, and from a computer club, which keeps
+// no sponsors' record and so counts none. The manager's club's bid at his ask
+// is worth more than the computer club's at a few percent more; far more
+// money outweighs the image. A salary he refuses is worth nothing, and the
+// worth repeats from the auction's seed, leaving the generator as it was.
+class AuktionWertung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(), 2468, true));
+    Team_Saisonstart_Werte(-1, -1);
+    Werbung_Init();
+    Auktion_Init();
+    for (int t = 0; t < Team_Anzahl() && rivale_ < 0; ++t) {
+      if (!Team_Ist_Normal(t, 0) || Wettbewerb_Von_Team(t, true) < 0) continue;
+      (manager_ < 0 ? manager_ : rivale_) = t;
+    }
+    ASSERT_GE(rivale_, 0);
+    Manager_Neuer_Mitspieler(manager_, "Testmanager");
+    Werbung_Team_Init(manager_, false);
+    // A player of no club, put onto the market.
+    const int markt = Team_Transfermarkt();
+    for (int sp = 0; sp < Spieler_Anzahl() && spnr_ < 0; ++sp)
+      if (Team_Finde_Spieler(sp, -1) < 0) spnr_ = sp;
+    ASSERT_GE(spnr_, 0);
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr_, markt, 1, 10, 0, 12, -1, false));
+    Spieler_Marktwert_Berechnen(markt, spnr_, -1, -1, 12, &forderung_, nullptr, 0);
+    ASSERT_GT(forderung_, 0);
+    ASSERT_LT(forderung_ * 2, 19999);
+  }
+  void TearDown() override {
+    Auktion_Exit();
+    Werbung_Exit();
+    testhilfe::demo_welt_freigeben();
+  }
+
+  static int32_t ts_monate(int team, int spnr) {
+    return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spnr, 0, WERT_LESEN);
+  }
+  Transfer_Angebot bid(int bieter, int32_t gehalt) const {
+    Transfer_Angebot a;
+    a.bieter = static_cast<int16_t>(bieter);
+    a.besitzer = static_cast<int16_t>(Team_Transfermarkt());
+    a.spnr = spnr_;
+    a.gehalt = static_cast<uint16_t>(gehalt);
+    a.monate = 24;
+    a.mittel = 100;
+    return a;
+  }
+
+  int manager_ = -1, rivale_ = -1, spnr_ = -1;
+  int32_t forderung_ = 0;
+};
+
+TEST_F(AuktionWertung, TheBiddingClubsImageCountsBesideTheMoney) {
+  ASSERT_GT(Werbung_Berechne_Image(manager_, -1, nullptr), 0.0f);
+  constexpr int32_t kSeed = 777;
+  const int32_t ich = Auktion_Bewertung(bid(manager_, forderung_), kSeed);
+  ASSERT_GT(ich, 0);
+  struct Fall {
+    int32_t prozent;  // the computer club's salary against the manager's
+    bool mehr_wert;   // its bid is worth more than the manager's
+  };
+  for (const Fall f : {Fall{100, false}, Fall{106, false}, Fall{200, true}}) {
+    const int32_t rivale = Auktion_Bewertung(bid(rivale_, forderung_ * f.prozent / 100), kSeed);
+    EXPECT_EQ(rivale > ich, f.mehr_wert) << f.prozent << " %: " << rivale << " against " << ich;
+  }
+  // More money from the same club is worth more.
+  EXPECT_GT(Auktion_Bewertung(bid(rivale_, forderung_ * 130 / 100), kSeed),
+            Auktion_Bewertung(bid(rivale_, forderung_), kSeed));
+  // Far below his demand he refuses, whoever bids.
+  EXPECT_EQ(Auktion_Bewertung(bid(manager_, forderung_ / 10), kSeed), 0);
+  // The worth repeats from the seed and leaves the generator alone.
+  Zufall_Set_Seed(31);
+  const int32_t nochmal = Auktion_Bewertung(bid(manager_, forderung_), kSeed);
+  EXPECT_EQ(nochmal, ich);
+  EXPECT_EQ(Zufall_Get_Seed(), 31);
 }
 
 }  // namespace

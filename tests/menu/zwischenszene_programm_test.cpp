@@ -13,6 +13,7 @@
 #include "records/kalender_anzeige.h"
 #include "menu/hotspot.h"
 #include "menu/animation.h"
+#include "menu/haken.h"
 #include "menu/menue.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
@@ -153,6 +154,64 @@ TEST(ZwischenszeneProgramm, AClickAnywhereOrAKeyEndsASceneAndLeftAloneItEndsByIt
   EXPECT_LT(enden.dauer[1], ANIMATION_SELBST_ENDE_MS) << "the key did not end the scene";
   EXPECT_GE(enden.dauer[2], ANIMATION_SELBST_ENDE_MS) << "the scene left alone ended before its caption was read";
   EXPECT_LT(enden.dauer[2], 20 * ANIMATION_SELBST_ENDE_MS) << "the scene left alone did not end";
+  EXPECT_EQ(l.bilder.size(), 1u);
+}
+
+// The club's name in the strip under a scene of the day, the road as above:
+// "FC Arvenbrueck" is too long for the strip in its font; it takes the
+// smaller font or the club's short name, whole, never cut with "\x85"
+// (szene_name.png).
+struct Namenslauf {
+  int tage = 0, gesehen = 0;
+  std::string name, kurz;
+  std::vector<std::string> texte;
+};
+Namenslauf nl;
+
+bool namen_weiter() {
+  if (testhilfe::szene_offen()) {
+    if (++nl.gesehen == 1) {
+      testhilfe::bild("szene_name.png");
+      host::skript::aufruf([] { nl.texte = testhilfe::mitgeschrieben(); });
+    } else if (nl.gesehen == 10) {
+      testhilfe::szene_beenden();
+      return false;
+    }
+    return true;
+  }
+  if (am_zug() && host::skript::offen() == 0) {
+    if (nl.tage >= 40) return false;
+    const int team = Menue_Screen.manager;
+    const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+    nl.name = spiel.Team_String(193, team) ? spiel.Team_String(193, team) : "";
+    nl.kurz = spiel.Team_String(194, team) ? spiel.Team_String(194, team) : "";
+    Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+    ++nl.tage;
+    testhilfe::texte_mitschreiben();
+    klicken(580, 460);
+    host::skript::warten(100);
+  }
+  return true;
+}
+
+TEST(ZwischenszeneProgramm, TheClubsNameUnderASceneStandsWhole) {
+  nl = Namenslauf{};
+  testhilfe::szenen_selbst = true;
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("szene_name", &namen_weiter, 600000);
+  ASSERT_EQ(l.ergebnis, 0);
+  ASSERT_GT(nl.gesehen, 0) << "no scene in " << nl.tage << " days";
+  ASSERT_FALSE(nl.name.empty());
+  // The strip's text: the name or the short name as a whole, after its colour.
+  bool ganz = false, gekuerzt = false;
+  for (const std::string& t : nl.texte) {
+    if (t.size() < 7 || t.rfind("^c", 0) != 0) continue;
+    const std::string text = t.substr(7);
+    ganz = ganz || text == nl.name || text == nl.kurz;
+    gekuerzt = gekuerzt ||
+               (!text.empty() && text.back() == '\x85' && nl.name.rfind(text.substr(0, text.size() - 1), 0) == 0);
+  }
+  EXPECT_TRUE(ganz) << nl.name << " / " << nl.kurz;
+  EXPECT_FALSE(gekuerzt);
   EXPECT_EQ(l.bilder.size(), 1u);
 }
 

@@ -36,6 +36,9 @@ constexpr int kFont = 15;
 constexpr int kTextX = 162;
 constexpr int kPortraitX = 49, kPortraitY = 236;
 constexpr int kUhrX = 500, kUhrY = 224;
+// A bidder's row: his club, his bid's worth, the fee or the kind of offer;
+// the salary and the months stand further right.
+constexpr int kZeileVerein = 20, kZeileWertung = 118, kZeileArt = 206;
 // The marking sound, a one-shot effect placed in the middle of the stereo field.
 constexpr int kSoundGewaehlt = 12;
 constexpr int kSoundMitteX = 320;
@@ -237,11 +240,15 @@ void Auktion_Fenster_Zeichnen(const Transfer_Angebot* const* angebote, const int
 
     const int32_t y = AUKTION_ZEILEN_Y + zeile++ * AUKTION_ZEILEN_ABSTAND;
     const Farbe_16 c = markiert[i] ? gold : farbe;
-    Text_Ausgabe(ziel, font, "^c%05d%d %s", 20, y, c, i + 1, Team_Kurzname(a->bieter));
+    Text_Ausgabe(ziel, font, "^c%05d%d %s", kZeileVerein, y, c, i + 1, Team_Kurzname(a->bieter));
+    // What decides: the bid's worth, the bar's height as a figure. It is not
+    // the money alone, and a higher salary may be worth less.
+    Text_Ausgabe(ziel, font, "^c%05dWertung %d", kZeileWertung, y, c, static_cast<int>(werte[i]));
     if (a->abloese != 0)
-      Text_Ausgabe(ziel, font, "^c%05dAblöse: %s"_w, 190, y, c, Geld_String(a->abloese * 1000.0f, a->bieter, -1, 0));
+      Text_Ausgabe(ziel, font, "^c%05dAblöse: %s"_w, kZeileArt, y, c,
+                   Geld_String(a->abloese * 1000.0f, a->bieter, -1, 0));
     else
-      Text_Ausgabe(ziel, font, "^c%05d%s", 190, y, c, art_text(*a));
+      Text_Ausgabe(ziel, font, "^c%05d%s", kZeileArt, y, c, art_text(*a));
     Text_Ausgabe(ziel, font, "^c%05dGehalt/J. %s", 390, y, c, Geld_String(a->gehalt * 1000.0f, a->bieter, -1, 0));
     Text_Ausgabe(ziel, font, "^c%05d%d Monate", 550, y, c, static_cast<int>(a->monate));
   }

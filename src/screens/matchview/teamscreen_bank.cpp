@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -10,6 +11,7 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
@@ -35,6 +37,7 @@ namespace {
 constexpr int SCHRIFT = 4;
 constexpr int32_t ZEIGER_ANWEISUNG = 7;
 constexpr int32_t ZEILE_BREITE = 94, ZEILE_HOEHE = 17;
+constexpr int32_t NAME_X = 18;  // the name and strength, right of the little picture
 // Baseline of the substitutions-left line in its element.
 constexpr int32_t REST_GRUNDLINIE = 10;
 // Marks of a player who is out of play but keeps his place: hurt, sent off.
@@ -129,11 +132,17 @@ void zeile_zeichnen(int n, int32_t index) {
   Aufstellung_Marken_Zeichnen(seite, e->x + 3, e->y + 3, AUFSTELLUNG_MARKE_HOEHE, s, index);
   if (f == nullptr) return;
   const uint32_t farbe = gezeigt ? Aufstellung_Bank_Farbe(s, index) : grau();
-  const char* name = Spieler_Name(s->spieler[index].nummer);
-  Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", e->x, e->y + 8, farbe, 18, name != nullptr ? name : "");
-  Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2,
-               Aufstellung_Gruppen_Namen[Aufstellung_Spieler_Gruppe(s, index)]);
-  Text_Ausgabe(seite, f, "^c%05u^tl%04dStärke: %d"_w, e->x, e->y + 17, farbe, 18,
+  const char* sn = Spieler_Name(s->spieler[index].nummer);
+  // The name ends two pixels short of the line's label. A name too long for
+  // that leaves the label its first letter; only one too long even then is
+  // cut, there being no smaller font.
+  std::string name = sn != nullptr ? sn : "", gruppe = Aufstellung_Gruppen_Namen[Aufstellung_Spieler_Gruppe(s, index)];
+  const auto platz = [&] { return ZEILE_BREITE - 2 - Text_Breite(f, gruppe.c_str()) - 2 - NAME_X; };
+  if (Text_Breite(f, name.c_str()) > platz()) gruppe.resize(1);
+  name = Text_Mit_Punkten(f, name, platz());
+  Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", e->x, e->y + 8, farbe, NAME_X, name.c_str());
+  Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2, gruppe.c_str());
+  Text_Ausgabe(seite, f, "^c%05u^tl%04dStärke: %d"_w, e->x, e->y + 17, farbe, NAME_X,
                static_cast<int>(s->spieler[index].grundwert));
 }
 

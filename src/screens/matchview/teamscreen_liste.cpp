@@ -110,7 +110,8 @@ void zeile_zeichnen(int n) {
   }
   // The strength stands at the line's right end; the line (keeper, defence...)
   // is told by the list's order and on the bench, there is no room for it here.
-  // A long name ends in "…" short of it.
+  // A long name takes the smaller font, and ends in "…" short of it only
+  // where even that cannot hold it.
   // The selected player's line is bold. Both texts are measured as they are
   // drawn, bold and all, and placed by that width: a right-aligned stop
   // measures its run without the bold, and the cut would take the mark-up
@@ -120,11 +121,18 @@ void zeile_zeichnen(int n) {
   std::snprintf(staerke, sizeof staerke, "Stärke: %d"_w, st);
   Font* sf = Font_Get(SCHRIFT);
   const int32_t staerke_breite = sf ? fett_breite(sf, staerke, fett) : 0;
-  if (Font* f = Font_Get(SCHRIFT_NAME)) {
-    const int32_t platz = ZEILE_BREITE - 6 - staerke_breite - 4 - 17;
+  // A name too long for its place takes the smaller font; only a name too
+  // long for that as well is cut.
+  const int32_t platz = ZEILE_BREITE - 6 - staerke_breite - 4 - 17;
+  Font* f = nullptr;
+  for (int schrift : {SCHRIFT_NAME, SCHRIFT})
+    if (Font* probe = Font_Get(schrift)) {
+      f = probe;
+      if (fett_breite(probe, name, fett) <= platz) break;
+    }
+  if (f)
     Text_Ausgabe(seite, f, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + 17, e->y + 12, farbe,
                  passend(f, name, platz, fett).c_str());
-  }
   if (sf)
     Text_Ausgabe(seite, sf, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + ZEILE_BREITE - 6 - staerke_breite, e->y + 12,
                  farbe, staerke);

@@ -640,6 +640,7 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
 // entry, each as wide as its widest cell over the list's rows.
 struct Spalten {
   std::vector<std::pair<int, int>> zellen;  // display entry, x
+  Font* font = nullptr;                     // the rows' font
 };
 Spalten spalten[2];
 
@@ -663,12 +664,19 @@ bool mit_bild(int liste) {
 }
 int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? Spieler_Einsetzen_Bild_Breite(hoehe) + 2 : 0; }
 
-// Measures the columns of a list anew from the rows it shows.
+// Measures the columns of a list anew from the rows it shows: in the list's
+// font, or in the smaller one where only that holds every chosen column
+// whole within the row.
 void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
-  spalten[liste].zellen = Spieler_Einsetzen_Spalten_Messen(zeilen_font(hoehe), NAME_X + bild_versatz(liste, hoehe),
-                                                           Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)),
-                                                           Spieler_Einsetzen_Farbsort(team_jetzt()), team_jetzt(),
-                                                           zeilen);
+  const int breite = liste == 0 ? LISTE_BREITE : RECHTS_BREITE;
+  for (Font* font : {zeilen_font(hoehe), Font_Get(4)}) {
+    bool alle = true;
+    spalten[liste].zellen = Spieler_Einsetzen_Spalten_Messen(
+        font, NAME_X + bild_versatz(liste, hoehe), Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)),
+        Spieler_Einsetzen_Farbsort(team_jetzt()), team_jetzt(), zeilen, breite, &alle);
+    spalten[liste].font = font;
+    if (alle) break;
+  }
 }
 
 // The row that stands alone in an empty list.
@@ -703,6 +711,8 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const int spnr = icon->frei_1, team = icon->frei_3;
   const uint32_t f = flags_von(team, spnr);
   const bool elf = f & IM_TEAM, bank = f & AUF_BANK;
+  // A player's row in the font its list's columns were measured in.
+  if (Font* gemessen = spalten[liste_von(icon)].font) font = gemessen;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, elf ? farbe(30, 46, 110) : farbe(20, 32, 84));
   Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe(40, 60, 130));
   // The lighter the better by the sort properties: blue up to 35, almost white at 100.
@@ -770,18 +780,33 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
     return;
   }
   {
-    // The whole line in the largest font that fits over the list; a club
-    // name too long even for the smallest is cut with dots.
-    const std::string zahlen = std::string(": ") + std::to_string(Spieler_Einsetzen_Anzahl(z.team, IM_TEAM)) +
-                               " im Team, " + std::to_string(Spieler_Einsetzen_Anzahl(z.team, AUF_BANK)) +
-                               " auf der Bank";
-    std::string name = Team_Kurzname(z.team) ? Team_Kurzname(z.team) : "";
+    // The whole line in the largest font that fits over the list: the
+    // club's name, else its short name, with the counts; where even that
+    // does not fit the counts take their short form, and only then is the
+    // short name cut with dots.
+    const int im_team = Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), bank = Spieler_Einsetzen_Anzahl(z.team, AUF_BANK);
+    const std::string zahlen[2] = {seiten::zeile(": %d im Team, %d auf der Bank", im_team, bank),
+                                   seiten::zeile(": %d im Team, %d Bank", im_team, bank)};
+    const std::string namen[2] = {Team_Name(z.team) ? Team_Name(z.team) : "",
+                                  Team_Kurzname(z.team) ? Team_Kurzname(z.team) : ""};
     const int breite = icon->breite - 4;
-    Font* f = seiten::passend(name + zahlen, breite);
-    std::string text = name + zahlen;
-    if (f && Text_Breite(f, text.c_str()) > breite) {
-      while (!name.empty() && Text_Breite(f, (name + "..." + zahlen).c_str()) > breite) name.pop_back();
-      text = name + "..." + zahlen;
+    std::string text;
+    Font* f = nullptr;
+    for (const std::string& zahl : zahlen) {
+      for (const std::string& name : namen) {
+        Font* probe = seiten::passend(name + zahl, breite);
+        if (probe && Text_Breite(probe, (name + zahl).c_str()) <= breite) {
+          f = probe, text = name + zahl;
+          break;
+        }
+      }
+      if (f) break;
+    }
+    if (f == nullptr) {
+      std::string name = namen[1];
+      f = seiten::passend(name + zahlen[1], breite);
+      while (f && !name.empty() && Text_Breite(f, (name + "..." + zahlen[1]).c_str()) > breite) name.pop_back();
+      text = name + "..." + zahlen[1];
     }
     if (f)
       Text_Ausgabe(seite, f, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),

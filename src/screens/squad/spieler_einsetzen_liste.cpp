@@ -513,7 +513,7 @@ void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* m, uint32_t bits,
 
 namespace {
 
-constexpr int SPALTEN_ABSTAND = 6;
+constexpr int SPALTEN_ABSTAND = 6, SPALTEN_ABSTAND_ENG = 3;
 // The flags that have a mark behind the name (see Spieler_Einsetzen_Marken_Malen).
 constexpr uint32_t MARKEN_FLAGS = 0x9F3C0u;
 
@@ -526,27 +526,46 @@ uint32_t zeilen_flags(int team, int spnr) {
 
 std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
                                                                   uint32_t sortbits, int beobachter,
-                                                                  const std::vector<Liste_Zeile>& zeilen) {
+                                                                  const std::vector<Liste_Zeile>& zeilen, int breite,
+                                                                  bool* alle) {
   std::vector<std::pair<int, int>> spalten;
+  if (alle) *alle = true;
   if (font == nullptr) return spalten;
-  int x = name_x;
+  int namen_ende = name_x;
   for (const Liste_Zeile& z : zeilen) {
     const char* name = Spieler_Name(z.spnr);
     const int marken = std::popcount(zeilen_flags(z.team, z.spnr) & MARKEN_FLAGS) +
                        (Team_Spieler_Wird_Beobachtet(beobachter, z.spnr) ? 1 : 0);
-    x = std::max(
-        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
+    namen_ende = std::max(namen_ende, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) +
+                                          (marken ? 2 + 7 * marken : 0));
   }
-  x += SPALTEN_ABSTAND;
+  // Each chosen column as wide as its widest cell.
+  std::vector<std::pair<int, int>> breiten;
   for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
     if (!(anzeige & (1u << e))) continue;
-    int breite = 0;
+    int b = 0;
     for (const Liste_Zeile& z : zeilen)
-      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
-    if (breite == 0) continue;
-    spalten.emplace_back(e, x);
-    x += breite + SPALTEN_ABSTAND;
+      b = std::max(b, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
+    if (b > 0) breiten.emplace_back(e, b);
   }
+  // The usual gaps where the columns fit the row; narrow ones where only
+  // they let the columns stand whole; with those, a column that still runs
+  // past the row's end is left out rather than cut there.
+  const auto legen = [&](int abstand, bool auslassen) {
+    spalten.clear();
+    int x = namen_ende + abstand;
+    for (const auto& [e, b] : breiten) {
+      if (x + b > breite) {
+        if (!auslassen) return false;
+        if (alle) *alle = false;
+        continue;
+      }
+      spalten.emplace_back(e, x);
+      x += b + abstand;
+    }
+    return true;
+  };
+  if (!legen(SPALTEN_ABSTAND, false) && !legen(SPALTEN_ABSTAND_ENG, false)) legen(SPALTEN_ABSTAND_ENG, true);
   return spalten;
 }
 

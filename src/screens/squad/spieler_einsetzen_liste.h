@@ -136,10 +136,14 @@ void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t b
 // each, a watched player's eye for the club `beobachter` among them), then
 // one column per display bit, as wide as its widest cell over the rows. The
 // display entry and the x of its cell, in display order; an entry empty on
-// every row has no column.
+// every row has no column. Every cell stands whole in the row's `breite`
+// pixels: the gaps between the columns narrow where that makes them fit, and
+// a column that still does not is left out (`alle`, when given, says
+// whether every chosen column stands).
 std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
                                                                   uint32_t sortbits, int beobachter,
-                                                                  const std::vector<Liste_Zeile>& zeilen);
+                                                                  const std::vector<Liste_Zeile>& zeilen, int breite,
+                                                                  bool* alle = nullptr);
 // The small marks behind a row's name for what keeps a player out or sets
 // him apart (hurt, suspended, on trial, captain ...) from x `mx`, and an eye
 // when his club is watched; a mark that would reach past `bis` is left out.

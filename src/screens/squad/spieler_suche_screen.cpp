@@ -293,7 +293,7 @@ Font* zeilen_font() { return Font_Get(MENUE_FONT); }
 void spalten_messen() {
   spalten = Spieler_Einsetzen_Spalten_Messen(
       zeilen_font(), NAME_X + (mit_bild() ? Spieler_Einsetzen_Bild_Breite(ZEILE_H) + 2 : 0), anzeige(),
-      Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT), team(), zeilen);
+      Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT), team(), zeilen, LISTE_B);
 }
 
 void zeilen_zeigen();
@@ -306,9 +306,20 @@ bool such_raum() {
   return raum;
 }
 
-// The rows an empty list says why in: nothing found (one row), or nowhere
-// to look (three).
-std::size_t notiz_zeilen() { return zeilen.empty() && !voll ? (such_raum() ? 1 : 3) : 0; }
+// What an empty list says, a line a row: nothing found, or nowhere to look;
+// while the assistant holds the transfers, that the search is his, what it
+// finds, and that a click on the list takes it over.
+std::vector<std::string> notiz() {
+  if (!zeilen.empty() || voll) return {};
+  const int t = team();
+  if (assistent(t))
+    return {zeile("Die Suche führt Ihr Assistent %s."_w, assistent_name(t)),
+            such_raum() ? "Er findet zur Zeit keinen passenden Spieler." : "Er sucht zur Zeit keinen Spieler.",
+            "Klick hier: die Suche selbst übernehmen"_w};
+  if (such_raum()) return {"Kein Eintrag vorhanden."};
+  return {"Sie haben keinen Such-Raum", "aktiviert, der die Lieblings-", "positionen der Spieler angibt"};
+}
+std::size_t notiz_zeilen() { return notiz().size(); }
 
 // Lays the shown rows: the players are dragged from them as from the
 // line-up's lists, unless an assistant does the line-up or the player
@@ -354,14 +365,13 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const std::size_t i = static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
-  if (zeilen.empty() && !voll && i < 3) {
-    // An empty list says why: nothing found, or nowhere to look (that text
-    // runs over the first three rows).
-    const bool raum = such_raum();
-    static const char* const kKeinRaum[3] = {"Sie haben keinen Such-Raum", "aktiviert, der die Lieblings-",
-                                             "positionen der Spieler angibt"};
-    const char* text = raum ? (i == 0 ? "Kein Eintrag vorhanden." : "") : kKeinRaum[i];
-    seiten::links(b, 4, 11, seiten::blass(), text, b->breite - 8);
+  if (zeilen.empty() && !voll) {
+    // An empty list says why, over its first rows; the assistant's
+    // take-over line stands out in gold.
+    const std::vector<std::string> texte = notiz();
+    if (i < texte.size())
+      seiten::links(b, 4, 11, assistent(team()) && i + 1 == texte.size() ? seiten::gold() : seiten::blass(), texte[i],
+                    b->breite - 8);
     return;
   }
   Font* font = zeilen_font();
@@ -407,6 +417,15 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
     Text_Ausgabe(b, font, "^c%05d%s", x, y, seiten::farbwert(c),
                  Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str());
   }
+}
+
+bool assistent_fragen(int t, uint32_t flags);
+
+// A click on an empty list's note while the assistant holds the transfers
+// asks whether the manager takes them over; player rows are dragged, not
+// clicked.
+void zeile_klick(Menue_Icon*, uint32_t flags) {
+  if (zeilen.empty() && !voll) assistent_fragen(team(), flags);
 }
 
 // The row's player, nullptr on a row below the last.
@@ -1233,7 +1252,8 @@ std::vector<Menue_Icon> seite_bauen() {
        .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
        .info = "Nur die eingesetzten Spieler anzeigen"},
       {.nummer = SUCHE_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y + 54, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
-       .fuellung = 23, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
+       .fuellung = 23, .klick = &zeile_klick, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe,
+       .kontext = &zeile_kontext,
        .move = &zeilen_zug, .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
   });
   // clang-format on

@@ -15,7 +15,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "records/bank.h"
@@ -25,6 +29,7 @@
 #include "host/audio.h"
 #include "host/skript.h"
 #include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "records/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "records/team.h"
@@ -283,6 +288,146 @@ TEST(AuktionProgramm, TwoBidsAtAClubLessPlayersAskFindABuyer) {
   EXPECT_EQ(ergebnis.log.find("Leider fand sich kein K"), std::string::npos);
   ASSERT_GE(fl.sieger, 0);
   EXPECT_TRUE(fl.neuer_verein == fl.team || fl.neuer_verein == fl.rivale) << fl.neuer_verein;
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// A club-less player's auction between the manager and a computer club that
+// pays more: the manager bids the salary the player asks, the richest
+// computer club 6 % more, and the manager takes part (every question answered
+// yes). The bars weigh the club's image beside the money, so that the money
+// alone puzzled when the lower salary won; each bidder's row shows its bid's
+// worth, the figure the player chooses by (auktion_zuschlag.png), and the
+// winner is the club whose row stood marked when the time ran out.
+struct Zuschlagslauf {
+  int schritt = 0, team = -1, spnr = -1, rivale = -1;
+  int32_t forderung = 0, tag = -1;
+  bool gezeigt = false;
+  int sieger = -2, neuer_verein = -1;
+  std::string kurz_ich, kurz_rivale;  // the clubs' short names, as the rows have them
+  std::vector<std::string> texte;
+};
+Zuschlagslauf zl;
+
+bool zuschlag_bieten() {
+  const int markt = Team_Transfermarkt();
+  int32_t frei[MAX_TRANSFERMARKTSPIELER];
+  const int n = std::min(Teamspieler_Ins_Array(markt, frei, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+  for (int i = 0; i < n && zl.spnr < 0; ++i) {
+    const int32_t monate = std::max(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, markt, frei[i], 0, WERT_LESEN), 0);
+    int32_t gehalt = 0;
+    Spieler_Marktwert_Berechnen(markt, frei[i], -1, -1, monate, &gehalt, nullptr, 0);
+    if (gehalt > 0 && gehalt * 106 / 100 < RICHTER_BETRAG_MAX) zl.spnr = frei[i], zl.forderung = gehalt;
+  }
+  lauf.team = zl.team;
+  if (zl.spnr < 0 || !kaeufer_waehlen()) return false;
+  zl.rivale = lauf.kaeufer[0];
+  if (!Richter_Angebot_Eintragen(zl.team, markt, zl.spnr, 0, 0, zl.forderung, 24, 100, true) ||
+      !Richter_Angebot_Eintragen(zl.rivale, markt, zl.spnr, 0, 0, zl.forderung * 106 / 100, 24, 100))
+    return false;
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, zl.spnr, 0, WERT_SCHREIBEN);
+  return true;
+}
+
+bool zuschlag_schritt() {
+  switch (zl.schritt) {
+    case 0:
+      if (!testhilfe::am_zug()) break;
+      zl.team = Menue_Screen.manager;
+      if (!zuschlag_bieten()) return false;
+      fenster_oeffnen = Auktion_Fenster.oeffnen;
+      Auktion_Fenster.oeffnen = &mit_eigenen_wuerfeln;
+      zl.tag = Kalender_Get_Tag();
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      // The manager takes part in the auction and reads its hints.
+      Menue_Requester_Unterdrueckt = 1;
+      testhilfe::klicken(580, 460);  // end of the turn
+      zl.schritt = 1;
+      break;
+    case 1:
+      if (!Auktion_Wird_Gezeigt()) {
+        if (testhilfe::am_zug() && Kalender_Get_Tag() != zl.tag) return false;
+        break;
+      }
+      zl.gezeigt = true;
+      // The texts are kept anew every 50 ms while the window is up: the
+      // last keeping holds the auction's last frames.
+      for (int i = 0; i < 500; ++i) {
+        skript::warten(50);
+        skript::aufruf([] {
+          if (Auktion_Wird_Gezeigt()) testhilfe::texte_mitschreiben();
+        });
+        if (i == 360) testhilfe::bild("auktion_zuschlag.png");
+      }
+      zl.schritt = 2;
+      break;
+    case 2:
+      if (Auktion_Wird_Gezeigt() || !testhilfe::am_zug() || skript::offen() > 0) break;
+      zl.texte = testhilfe::mitgeschrieben();
+      zl.sieger = Auktion_Letzter_Verlauf().sieger;
+      zl.neuer_verein = Team_Finde_Spieler(zl.spnr, -1);
+      zl.kurz_ich = Team_Kurzname(zl.team);
+      zl.kurz_rivale = Team_Kurzname(zl.rivale);
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+// A bidder's row as its last frame drew it: salary in thousands, worth, marked.
+struct Zeile {
+  int32_t gehalt = -1, wertung = -1;
+  bool markiert = false;
+};
+
+TEST(AuktionProgramm, TheRowsOfAClubLessPlayersAuctionShowTheWorthThatDecides) {
+  zl = Zuschlagslauf{};
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion_zuschlag", &zuschlag_schritt,
+                                                                                 200000);
+  if (fenster_oeffnen) Auktion_Fenster.oeffnen = fenster_oeffnen;
+  Menue_Requester_Unterdrueckt = 0;
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(zl.spnr, 0) << ergebnis.log;
+  ASSERT_TRUE(zl.gezeigt) << ergebnis.log;
+  ASSERT_EQ(zl.schritt, 2) << ergebnis.log;
+  ASSERT_GE(zl.sieger, 0);
+  EXPECT_TRUE(zl.neuer_verein == zl.team || zl.neuer_verein == zl.rivale) << zl.neuer_verein;
+  // The rows of the last frame, by club: each names its club, then shows its
+  // worth, its salary per year. The marked row is drawn in gold.
+  char gold[8];
+  std::snprintf(gold, sizeof gold, "%05d", static_cast<int>(Grafik_Farbe_256(240, 200, 80)));
+  std::map<std::string, Zeile> zeilen;
+  std::string verein;
+  for (const std::string& t : zl.texte) {
+    if (t.size() < 8 || t.rfind("^c", 0) != 0) continue;
+    const std::string text = t.substr(7);
+    if (text.size() > 2 && text[0] >= '1' && text[0] <= '7' && text[1] == ' ') {
+      verein = text.substr(2);
+      zeilen[verein].markiert = t.compare(2, 5, gold) == 0;
+    } else if (!verein.empty() && text.rfind("Wertung ", 0) == 0) {
+      zeilen[verein].wertung = std::atoi(text.c_str() + 8);
+    } else if (!verein.empty() && text.rfind("Gehalt/J. ", 0) == 0) {
+      std::string ziffern;
+      for (char c : text.substr(10))
+        if (c >= '0' && c <= '9') ziffern += c;
+      zeilen[verein].gehalt = ziffern.size() > 3 ? std::atoi(ziffern.substr(0, ziffern.size() - 3).c_str()) : 0;
+      verein.clear();
+    }
+  }
+  const std::string &ich = zl.kurz_ich, &rivale = zl.kurz_rivale;
+  ASSERT_EQ(zeilen.count(ich), 1u) << ich;
+  ASSERT_EQ(zeilen.count(rivale), 1u) << rivale;
+  const Zeile& z_ich = zeilen[ich];
+  const Zeile& z_rivale = zeilen[rivale];
+  // Both rows show their worth, and the rival pays more.
+  EXPECT_GT(z_ich.wertung, 0);
+  EXPECT_GT(z_rivale.wertung, 0);
+  EXPECT_GT(z_rivale.gehalt, z_ich.gehalt);
+  // The club whose row stood marked in gold when the time ran out won.
+  const bool ich_gewann = zl.neuer_verein == zl.team;
+  EXPECT_EQ(z_ich.markiert, ich_gewann);
+  EXPECT_EQ(z_rivale.markiert, !ich_gewann);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

@@ -14,6 +14,7 @@
 #include "host/skript.h"
 #include "menu/haken.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_rahmen.h"
 #include "records/kalender.h"
 #include "records/team.h"
@@ -25,6 +26,8 @@
 namespace {
 
 namespace skript = host::skript;
+// The eye menu's entry " -Alter".
+constexpr int kAnzeigeAlter = 20;
 using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
@@ -225,6 +228,116 @@ TEST(KopfNamenProgramm, TheFirstLegsLineStandsWholeInTheFramesPanel) {
   ASSERT_GE(zeile.rechts, 0) << "no line on the panel";
   EXPECT_GE(zeile.links, hl.box_x + 2) << hl.zeile;
   EXPECT_LE(zeile.rechts, hl.box_x + hl.box_b - 3) << hl.zeile;
+}
+
+// ---- The team page: its title and a second column chosen with the eye ----------------------
+
+// Turns until the club has a next opponent, then the team tab: the title over
+// the left-hand list names the club and its counts whole, in the smaller font
+// or with the short name where the whole line would not fit, never cut with
+// dots (aufstellung_titel.png). Then the eye over the other team's list adds
+// the players' age to their form: each of its rows shows both whole, the
+// columns closing up where the list is narrow (auge_menue.png); nothing drawn
+// runs past its box.
+struct Titellauf {
+  int schritt = 0, runden = 0, team = -1;
+  int32_t letzter_tag = -1;
+  std::string namen[2];  // the club's name and short name
+  std::vector<std::string> titel_texte, liste_texte;
+  std::vector<uint16_t> seite;
+  int box_x = 0, box_y = 0, box_b = 0, box_h = 0;
+  int zeilen = 0;  // rows of the other team's list
+};
+Titellauf tl;
+
+bool titel_weiter() {
+  switch (tl.schritt) {
+    case 0:
+      if (!am_zug() || Kalender_Get_Tag() == tl.letzter_tag) break;
+      tl.team = Menue_Screen.manager;
+      if (Menue_Screen.gegner < 0) {
+        if (++tl.runden > 20) return false;
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+        tl.letzter_tag = Kalender_Get_Tag();
+        klicken(580, 460);
+        break;
+      }
+      tl.namen[0] = Team_Name(tl.team) ? Team_Name(tl.team) : "";
+      tl.namen[1] = Team_Kurzname(tl.team) ? Team_Kurzname(tl.team) : "";
+      testhilfe::texte_mitschreiben();
+      klicken(40, 460);
+      tl.schritt = 1;
+      break;
+    case 1:
+      if (!Spieler_Einsetzen_Offen()) break;
+      skript::maus_bewegen(520, 20);
+      skript::warten(100);
+      bild("aufstellung_titel.png");
+      skript::aufruf([] {
+        tl.seite = skript::seite();
+        tl.titel_texte = testhilfe::mitgeschrieben();
+      });
+      tl.schritt = 2;
+      break;
+    case 2: {  // the eye over the other team's list: "-Alter" beside "-Form"
+      if (skript::offen() > 0) break;
+      if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_LISTE_KOPF))
+        tl.box_x = i->x, tl.box_y = i->y, tl.box_b = i->breite, tl.box_h = i->hoehe;
+      Menue_Icon* auge = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ANZEIGE_RECHTS);
+      if (auge == nullptr) return false;
+      const Menue_Kontextmenue menue = *Spieler_Einsetzen_Anzeige_Menue(auge);
+      const int x = auge->x + auge->breite / 2, y = auge->y + auge->hoehe / 2;
+      testhilfe::texte_mitschreiben();
+      testhilfe::rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(menue, kAnzeigeAlter, x, y);
+      skript::maus_bewegen(520, 20);
+      skript::warten(300);
+      bild("auge_menue.png");
+      tl.schritt = 3;
+      break;
+    }
+    case 3:
+      if (skript::offen() > 0) break;
+      tl.liste_texte = testhilfe::mitgeschrieben();
+      for (int i = 0; i < EINSETZEN_ZEILEN; ++i)
+        if (const Menue_Icon* z = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE_RECHTS + i))
+          if (Menue_Screen.auf_schirm[z->nummer] && z->frei_1 < 0xFFFE) ++tl.zeilen;
+      tl.schritt = 4;
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(KopfNamenProgramm, TheTitleOfTheTeamPageAndAnAddedColumnStandWhole) {
+  tl = Titellauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung_titel", &titel_weiter,
+                                                                                 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(tl.schritt, 4) << "turns: " << tl.runden;
+  // The title: the club's name or short name with both counts, as a whole.
+  std::string titel;
+  for (const std::string& t : tl.titel_texte)
+    if (t.find(" im Team, ") != std::string::npos) titel = t.substr(std::min<std::size_t>(7, t.size()));
+  ASSERT_FALSE(titel.empty());
+  const bool mit_namen = titel.rfind(tl.namen[0] + ": ", 0) == 0 || titel.rfind(tl.namen[1] + ": ", 0) == 0;
+  EXPECT_TRUE(mit_namen) << titel;
+  EXPECT_EQ(titel.find("..."), std::string::npos) << titel;
+  EXPECT_NE(titel.find(" Bank"), std::string::npos) << titel;
+  // Its gold ink stays inside its box.
+  ASSERT_EQ(tl.seite.size(), 640u * 480u);
+  const Tinte t = tinte(tl.seite, tl.box_x, tl.box_x + tl.box_b + 20, tl.box_y, tl.box_y + tl.box_h,
+                        static_cast<uint16_t>(Grafik_Farbe_256(240, 200, 60)));
+  ASSERT_GE(t.rechts, 0);
+  EXPECT_LE(t.rechts, tl.box_x + tl.box_b - 3) << titel;
+  // Every row of the other team's list shows an age cell, whole.
+  ASSERT_GT(tl.zeilen, 0);
+  int alter = 0;
+  for (const std::string& z : tl.liste_texte)
+    if (z.size() > 3 && z.compare(z.size() - 3, 3, " J.") == 0) ++alter;
+  EXPECT_GE(alter, tl.zeilen);
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(ergebnis), "");
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "economy/richter.h"
+#include "graphics/bitmap.h"
+#include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
@@ -581,6 +583,151 @@ TEST(SpielerSucheProgramm, UnderATransferAssistantASlotClickAsksForTheTaskBack) 
   EXPECT_FALSE(rg.assi_danach);
   EXPECT_FALSE(rg.gesperrt_danach);
   EXPECT_EQ(rg.aktiv_danach, rg.aktiv_vorher);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// The demo club's transfer assistant searching for players the market does
+// not hold, as it came to be by February of the first season: the team tab,
+// then "Transfermarkt". The empty list says that the search is his and that
+// a click takes it over, and its arrows, with nothing to page, are drawn off
+// (suche_assistent.png); a click on the list's note asks the question, and on
+// "Ja" the transfers are the manager's.
+struct Assistentenlauf {
+  int schritt = 0, team = -1, warten = 0;
+  bool assi_vorher = false, assi_danach = true;
+  std::string nachname, titel;
+  int gesamt = -1;
+  std::vector<std::string> texte;
+  std::vector<uint16_t> seite;
+  int pfeile[2][4] = {};  // x, y, width, height of the two arrows
+  int notiz_x = -1, notiz_y = -1;
+};
+Assistentenlauf al;
+
+// Every active search of the assistant above the market's strongest player.
+bool markt_ohne_treffer(int team) {
+  std::vector<int32_t> v(MAX_TRANSFERMARKTSPIELER);
+  const int n = Teamspieler_Ins_Array(Team_Transfermarkt(), v.data(), static_cast<int>(v.size()), 0);
+  int staerkster = 0;
+  for (int i = 0; i < n; ++i)
+    staerkster = std::max(staerkster, Spieler_Wert(SP_STAERKE, v[static_cast<std::size_t>(i)], 0, WERT_LESEN));
+  auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, team, nullptr, WERT_LESEN));
+  if (p == nullptr || staerkster >= 999) return false;
+  bool aktiv = false;
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s) {
+    if (!p->aktiv[s]) continue;
+    aktiv = true;
+    p->staerke_min[s] = static_cast<uint16_t>(staerkster + 1);
+    p->staerke_max[s] = 999;
+  }
+  return aktiv;
+}
+
+bool assistent_weiter() {
+  switch (al.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      al.team = Menue_Screen.manager;
+      al.assi_vorher = Assis_Finde_Assistent(al.team, ASSI_TRANSFERS) >= 0;
+      if (!al.assi_vorher || !markt_ohne_treffer(al.team)) return false;
+      if (const Assistenten_Profil* a = Assis_Assistent_Profil(Assis_Finde_Assistent(al.team, ASSI_TRANSFERS))) {
+        const std::string name = a->name ? a->name : "";
+        al.nachname = name.substr(name.rfind(' ') + 1);
+      }
+      klicken(40, 460);
+      al.schritt = 1;
+      break;
+    case 1:
+      if (!Spieler_Einsetzen_Offen()) return ++al.warten < 2000;
+      testhilfe::texte_mitschreiben();
+      klicken(603 + 17, 274 + 17);
+      al.schritt = 2;
+      break;
+    case 2: {
+      if (!Spieler_Suche_Screen_Offen()) return ++al.warten < 2000;
+      skript::maus_bewegen(590, 430);
+      skript::warten(50);
+      bild("suche_assistent.png");
+      skript::aufruf([] { al.seite = skript::seite(); });
+      al.schritt = 3;
+      break;
+    }
+    case 3: {
+      if (skript::offen() > 0) break;
+      al.texte = testhilfe::mitgeschrieben();
+      al.titel = Spieler_Suche_Listen_Titel(al.team);
+      Spieler_Suche_Liste(al.team, SUCHE_MAX_ZEILEN, &al.gesamt);
+      for (int k = 0; k < 2; ++k)
+        if (const Menue_Icon* i = auf_dem_schirm(k == 0 ? SUCHE_ICON_HOCH : SUCHE_ICON_RUNTER)) {
+          al.pfeile[k][0] = i->x, al.pfeile[k][1] = i->y, al.pfeile[k][2] = i->breite, al.pfeile[k][3] = i->hoehe;
+        }
+      // The note's take-over line, under the list's first two rows.
+      const Menue_Icon* z = auf_dem_schirm(SUCHE_ICON_ZEILE + 2);
+      if (z == nullptr) return false;
+      al.notiz_x = z->x + 40, al.notiz_y = z->y + z->hoehe / 2;
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      klicken(al.notiz_x, al.notiz_y);
+      skript::maus_bewegen(150, 293);  // "Ja"
+      skript::warten(20);
+      skript::warten(20);
+      skript::maustaste(1, true);
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      skript::maustaste(1, false);
+      skript::warten(300);
+      al.schritt = 4;
+      break;
+    }
+    case 4:
+      al.assi_danach = Assis_Finde_Assistent(al.team, ASSI_TRANSFERS) >= 0;
+      if (al.assi_danach) return ++al.warten < 3000;
+      al.schritt = 5;
+      return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielerSucheProgramm, UnderATransferAssistantAnEmptyListSaysWhoSearchesAndHowToTakeItOver) {
+  al = Assistentenlauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("suche_assistent", &assistent_weiter,
+                                                                                 30000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(al.assi_vorher) << "the demo club's assistant looks after the transfers";
+  ASSERT_GE(al.schritt, 4) << ergebnis.log;
+  EXPECT_EQ(al.titel, "Nur TM");
+  EXPECT_EQ(al.gesamt, 0);
+  // The list's rows (drawn from x 4 on) name the assistant who searches and
+  // say how the search becomes the manager's.
+  bool name = false, uebernehmen = false, kein_eintrag = false;
+  for (const std::string& t : al.texte) {
+    if (t.find("^tl0004") == std::string::npos) continue;
+    name = name || t.find(al.nachname) != std::string::npos;
+    uebernehmen = uebernehmen || t.find("selbst übernehmen"_w) != std::string::npos;
+    kein_eintrag = kein_eintrag || t.find("Kein Eintrag vorhanden") != std::string::npos;
+  }
+  EXPECT_TRUE(name) << al.nachname;
+  EXPECT_TRUE(uebernehmen);
+  EXPECT_FALSE(kein_eintrag);
+  // With nothing to page, both arrows are drawn off: grey, nowhere pale.
+  ASSERT_EQ(al.seite.size(), 640u * 480u);
+  const uint16_t grau = static_cast<uint16_t>(Grafik_Farbe_256(120, 130, 160));
+  const uint16_t blass = static_cast<uint16_t>(Grafik_Farbe_256(220, 226, 240));
+  for (const auto& p : al.pfeile) {
+    ASSERT_GT(p[2], 0);
+    int graue = 0, blasse = 0;
+    for (int y = p[1] + 3; y < p[1] + p[3] - 3; ++y)
+      for (int x = p[0] + 3; x < p[0] + p[2] - 3; ++x) {
+        const uint16_t c = al.seite[static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)];
+        graue += c == grau;
+        blasse += c == blass;
+      }
+    EXPECT_GT(graue, 0);
+    EXPECT_EQ(blasse, 0);
+  }
+  // A click on the note asked, and "Ja" handed the transfers to the manager.
+  EXPECT_EQ(al.schritt, 5);
+  EXPECT_FALSE(al.assi_danach);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
