@@ -62,6 +62,8 @@ int markt_spieler(int32_t* spieler) {
 // The most players of each line (keeper, defence, midfield, attack) a club
 // wants to keep.
 constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
+// The months a computer club's last goalkeeper's contract runs on when it ends.
+constexpr int32_t kLetzterTorwartMonate = 12;
 // A computer club promotes a youth player only into a squad smaller than this.
 constexpr int32_t kJugendKader = 24;
 
@@ -195,6 +197,14 @@ void vertrag_zu_ende(int team, int spnr) {
   const bool karriereende = lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE;
   const int alt = ts_lesen(TEAMSP_VERTRAGSART, team, spnr) == 2 ? ts_lesen(TEAMSP_VON_TEAM, team, spnr) : -1;
   const bool zurueck = !karriereende && alt >= 0 && alt < Team_Anzahl() && alt != team;
+  // A computer club does not let its last goalkeeper go, even when he turned
+  // its renewals down: without one a field player would stand in goal until
+  // the transfer search found a keeper. His contract runs on for a year as it
+  // stood.
+  if (!karriereende && !zurueck && !Team_Hat_Manager(team) && lesen(SP_ART, spnr) == 0 && in_linie(team, 0) == 1) {
+    ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, kLetzterTorwartMonate);
+    return;
+  }
   if (zurueck ? !hat_platz(alt, spnr, MAX_SPIELER_PRO_TEAM)
               : !hat_platz(Team_Transfermarkt(), spnr, MAX_TRANSFERMARKTSPIELER))
     return;

@@ -341,6 +341,11 @@ int32_t Team_Verletzungsrisiko(int spnr) {
   return (40 * a + 45 * (100 - b) + 15 * (100 - 3 * c)) / 100;
 }
 
+Team_Zaehler& Team_Zaehler_Schreiben() {
+  static Team_Zaehler zaehler;
+  return zaehler;
+}
+
 void Team_Jeden_Tag() {
   Team_Liga_Tabellen* l = Team_Ligen();
   std::memset(l->staerke, 0, sizeof l->staerke);
@@ -351,7 +356,13 @@ void Team_Jeden_Tag() {
     if (Team_Ist_Normal(t, 0)) teams.push_back(t);
   Vereine_Einzeln(teams.data(), static_cast<int>(teams.size()), &team_tag, &tag);
   // The league tables sum their clubs in the clubs' order.
-  for (const int32_t t : teams) liga_eintragen(tag.staerke[static_cast<std::size_t>(t)]);
+  for (const int32_t t : teams) {
+    const Liga_Staerke& s = tag.staerke[static_cast<std::size_t>(t)];
+    liga_eintragen(s);
+    // A club whose keepers' group counts nobody has no goalkeeper at all.
+    if (s.liga >= 0 && s.liga < TEAM_ANZAHL_LIGEN && s.werte[TEAM_STAERKE_WERTE - 1] == 0)
+      ++Team_Zaehler_Schreiben().tage_ohne_torwart[t];
+  }
   for (int liga = 0; liga < TEAM_ANZAHL_LIGEN; ++liga)
     if (l->teams[liga] > 0)
       for (int32_t& w : l->staerke[liga]) w /= l->teams[liga];

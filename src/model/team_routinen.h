@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "records/bank.h"
 
@@ -15,6 +16,15 @@
 constexpr int TEAM_LIGA_BALANCE = 29;
 
 void Team_Jeden_Tag();
+
+// What the daily routine saw since the program started (not saved), for the
+// season driver's figures: the days each club of a league began with no
+// goalkeeper at all in its squad, by club.
+struct Team_Zaehler {
+  std::map<int32_t, int32_t> tage_ohne_torwart;
+};
+Team_Zaehler& Team_Zaehler_Schreiben();
+inline Team_Zaehler Team_Zaehler_Lesen() { return Team_Zaehler_Schreiben(); }
 // Every seventh day: the youth players' pre-contract salaries; for every
 // ordinary club the weekly training plan, the players' week, the week's wages
 // and premiums, in turn a fresh line-up, transfer search and match tactics or

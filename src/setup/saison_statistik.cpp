@@ -14,6 +14,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "records/spieler.h"
 #include "model/spieler_erzeugen.h"
+#include "model/team_routinen.h"
 #include "records/team.h"
 #include "records/wettbewerb_abfragen.h"
 #include "records/teamspieler.h"
@@ -212,6 +213,7 @@ struct Welt_Lauf {
   int64_t einnahmen = 0, gehaelter = 0, zinsen = 0;
   Richter_Zaehler richter;
   Spieler_Zaehler spieler;
+  Team_Zaehler team;
   std::set<int32_t> unter_linie;  // clubs below their credit line at the last season's end
 };
 Welt_Lauf lauf;
@@ -279,6 +281,7 @@ void Saison_Welt_Beginnen() {
   lauf.einnahmen = lauf.gehaelter = lauf.zinsen = 0;
   lauf.richter = Richter_Zaehler_Lesen();
   lauf.spieler = Spieler_Zaehler_Lesen();
+  lauf.team = Team_Zaehler_Lesen();
 }
 
 Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz) {
@@ -312,6 +315,18 @@ Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz) {
     const auto alt = lauf.richter.zugaenge.find(team);
     const int32_t diese = n - (alt != lauf.richter.zugaenge.end() ? alt->second : 0);
     if (diese > w.zugaenge_max) w.zugaenge_max = diese, w.zugaenge_max_verein = team;
+  }
+  // Counted day by day: a club may lack a goalkeeper for days and have one
+  // again by the season's end.
+  const Team_Zaehler tz = Team_Zaehler_Lesen();
+  for (const int32_t t : vereine) {
+    const auto jetzt = tz.tage_ohne_torwart.find(t);
+    if (jetzt == tz.tage_ohne_torwart.end()) continue;
+    const auto alt = lauf.team.tage_ohne_torwart.find(t);
+    const int32_t tage = jetzt->second - (alt != lauf.team.tage_ohne_torwart.end() ? alt->second : 0);
+    if (tage <= 0) continue;
+    ++w.ohne_torwart_vereine;
+    w.ohne_torwart_tage += tage;
   }
 
   // Levels and ages: every club in a league, managed or not.
@@ -401,6 +416,9 @@ std::string Saison_Welt_Text(const Saison_Welt& w, const Saison_Welt& erste) {
       static_cast<long long>(w.vertragsende), w.zugaenge_max,
       zt ? veltra::steuerzeichen_sichtbar(std::string(zt->name, strnlen(zt->name, sizeof zt->name)), true).c_str()
          : "-");
+  text += zeile;
+  std::snprintf(zeile, sizeof zeile, "  Computervereine ohne jeden Torwart im Lauf der Saison %d, an %d Tagen\n",
+                w.ohne_torwart_vereine, w.ohne_torwart_tage);
   text += zeile;
   for (std::size_t i = 0; i < w.stufen.size(); ++i) {
     const Saison_Welt_Stufe& st = w.stufen[i];

@@ -83,6 +83,9 @@ struct Saison_Welt {
   // The arbiter's moves of the season.
   int64_t mit_abloese = 0, abloese_summe = 0, marktwert_summe = 0, vom_markt = 0, vertragsende = 0;
   int32_t zugaenge_max = 0, zugaenge_max_verein = -1;
+  // Computer clubs in the leagues that began a day of the season with no
+  // goalkeeper at all, and those days summed over the clubs.
+  int32_t ohne_torwart_vereine = 0, ohne_torwart_tage = 0;
   std::vector<Saison_Welt_Stufe> stufen;  // by league level, the top first
   int32_t spieler = 0, spieler_34 = 0;    // in every club's squad
   double alter_ohne_liga = 0.0;           // mean age at clubs in no league

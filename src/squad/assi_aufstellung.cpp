@@ -350,10 +350,11 @@ struct Lauf {
   int formation;
   bool formation_bekannt;
   Formation f;
-  bool spieler_binden;      // the manager's stored players decide who plays where
-  bool anweisungen_binden;  // the manager's stored instructions go with the slots
-  bool luecken_fuellen;     // a stored player who cannot play leaves his slot to another
-  int anzahl;               // available players
+  bool spieler_binden;                // the manager's stored players decide who plays where
+  bool anweisungen_binden;            // the manager's stored instructions go with the slots
+  bool luecken_fuellen;               // a stored player who cannot play leaves his slot to another
+  bool offen[FORMATION_FELDSPIELER];  // a field slot no field player was left for
+  int anzahl;                         // available players
   uint16_t grob[ASSI_GROBFELD_WERTE];
   Assi_Kader_Zahlen zahlen;  // what the transfer search needs to know of the squad
 };
@@ -508,10 +509,21 @@ void slots_nachbewerten(Lauf& l, int n) {
   }
 }
 
+// A player takes a field slot: in the eleven, on the slot's cell, in its zone.
+void auf_slot(Lauf& l, Kandidat& k, int slot, int32_t anweisung) {
+  const Formation_Spieler& p = l.f.platz[slot];
+  k.vergeben = true;
+  tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
+  Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+  tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, zelle(p.platz[0]));
+  for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
+}
+
 // The ten field slots in slot order, each to the contender who suits it best.
 // Bound to the manager's stored players, a slot whose player cannot play
 // stays empty, unless the gaps are to be filled: then the stored players take
-// their slots first and the empty ones go to the best of the others.
+// their slots first and the empty ones go to the best of the others. A slot
+// open to everyone that finds no field player is left to a goalkeeper.
 void feld_besetzen(Lauf& l, int n) {
   bool besetzt[FORMATION_FELDSPIELER] = {};
   const int durchgaenge = l.spieler_binden && l.luecken_fuellen ? 2 : 1;
@@ -539,14 +551,11 @@ void feld_besetzen(Lauf& l, int n) {
       }
       besetzt[slot] = true;
       Kandidat& k = kandidaten[beste];
-      k.vergeben = true;
-      tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr,
-                 l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
-      Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
-      tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, c);
-      for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
+      auf_slot(l, k, slot, l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
     }
   }
+  const bool fuer_alle = !l.spieler_binden || l.luecken_fuellen;
+  for (int slot = 0; slot < n; ++slot) l.offen[slot] = fuer_alle && !besetzt[slot];
 }
 
 // The next choice for goal or bench: the highest score, the first in list order
@@ -571,9 +580,30 @@ int bank_wahl(const int linien[4], int torwarte, int anzahl, int nur) {
   return beste;
 }
 
+// With no goalkeeper who can play, the field player left over who suits the
+// cell in front of the own goal best stands in goal (the first in list order
+// on a tie); -1 when nobody is left.
+int ersatztorwart(int anzahl) {
+  int beste = -1;
+  int bester_wert = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const Kandidat& k = kandidaten[i];
+    if (k.vergeben) continue;
+    if (k.torwart) return -1;
+    const int wert = eignung(k.gewichtet, k.zeile, k.spalte, 0, RAUM_SPALTEN / 2, false);
+    if (beste < 0 || wert > bester_wert) {
+      beste = i;
+      bester_wert = wert;
+    }
+  }
+  return beste;
+}
+
 // The goalkeeper and up to five substitutes, one choice at a time: the first
 // goalkeeper goes in goal, the second to the bench, a third nowhere; every line
-// past its bench limit counts at 60 percent.
+// past its bench limit counts at 60 percent. A side fields eleven while it has
+// them: without a goalkeeper a field player goes in goal, and a field slot
+// that no field player was left for goes to the next goalkeeper.
 void tor_und_bank(Lauf& l, int n) {
   int torwarte = 0, ersatz = 0;
   int linien[4] = {0, 0, 0, 0};
@@ -582,14 +612,25 @@ void tor_und_bank(Lauf& l, int n) {
     int beste = -1;
     // In the first choice a manager's stored goalkeeper binds, as long as he can play.
     if (erste_wahl && l.spieler_binden) beste = bank_wahl(linien, torwarte, l.anzahl, l.f.spieler[n]);
+    const bool gebunden = beste >= 0;
     if (beste < 0) beste = bank_wahl(linien, torwarte, l.anzahl, kJeder);
     if (beste < 0) break;
+    const int ersatz_im_tor = erste_wahl ? ersatztorwart(l.anzahl) : -1;
+    if (ersatz_im_tor >= 0 && !gebunden) beste = ersatz_im_tor;
     erste_wahl = false;
     Kandidat& k = kandidaten[beste];
+    int slot = 0;
+    while (slot < n && !l.offen[slot]) ++slot;
+    if (k.torwart && torwarte > 0 && slot < n) {
+      l.offen[slot] = false;
+      auf_slot(l, k, slot, l.anweisungen_binden ? l.f.anweisung[slot] : Teamspieler_Max_Array(false));
+      continue;
+    }
     k.vergeben = true;
-    if (k.torwart && torwarte < 3) {
-      const int32_t anweisung = l.anweisungen_binden ? l.f.anweisung[FORMATION_FELDSPIELER]
-                                                     : standard_anweisung(k.spnr);
+    if ((k.torwart && torwarte < 3) || ersatz_im_tor >= 0) {
+      const int32_t anweisung = l.anweisungen_binden
+                                    ? l.f.anweisung[FORMATION_FELDSPIELER]
+                                    : (k.torwart ? standard_anweisung(k.spnr) : Teamspieler_Max_Array(true));
       tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
       tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, SP_POSITION_TORWART);
       const int32_t ecken[4] = {6, 27, 8, 25};

@@ -237,6 +237,40 @@ TEST_F(SpielerRoutinen, ContractsRunDownAndEndOnTheTransferMarket) {
   EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem (Ex-)Spieler Abel ist ausgelaufen."));
 }
 
+// A computer club keeps its last goalkeeper when his contract runs out: it
+// runs on for a year. A second goalkeeper, a field player or a manager's
+// keeper goes to the transfer market as any player does.
+TEST_F(SpielerRoutinen, AComputerClubKeepsItsLastGoalkeeperWhenHisContractRunsOut) {
+  struct Fall {
+    int team;
+    bool zweiter_torwart;
+    int spnr;
+    bool bleibt;
+  };
+  for (const Fall f : {Fall{kGegner, false, kTorwart, true}, Fall{kGegner, true, kTorwart, false},
+                       Fall{kGegner, false, 5, false}, Fall{kVerein, false, kTorwart, false}}) {
+    SCOPED_TRACE(testing::Message() << "team " << f.team << ", second keeper " << f.zweiter_torwart << ", player "
+                                    << f.spnr);
+    ASSERT_TRUE(kommt(kTorwart, f.team));
+    if (f.spnr != kTorwart) ASSERT_TRUE(kommt(f.spnr, f.team));
+    setzen(f.spnr, "Abel", 2, 25);
+    constexpr int kZweiter = 6;
+    if (f.zweiter_torwart) {
+      Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, SP_POSITION_TORWART, WERT_SCHREIBEN);
+      ASSERT_TRUE(kommt(kZweiter, f.team));
+    }
+    Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, f.team, f.spnr, 1, WERT_SCHREIBEN);
+    Spieler_Jeden_Monat();
+    EXPECT_EQ(Teamspieler_Ist_Im_Team(f.team, f.spnr), f.bleibt ? f.team : -1);
+    if (f.bleibt) EXPECT_EQ(monate(f.team, f.spnr), 12);
+    EXPECT_EQ(Teamspieler_Ist_Im_Team(kMarkt, f.spnr), f.bleibt ? -1 : kMarkt);
+    for (int spnr : {kTorwart, f.spnr, kZweiter})
+      for (int team : {f.team, kMarkt})
+        if (Teamspieler_Ist_Im_Team(team, spnr) == team) Teamspieler_Kommt_Oder_Geht(spnr, team, 0, 0, 0, 0, -1, false);
+    Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, 200, WERT_SCHREIBEN);
+  }
+}
+
 // Two months before his contract ends, the assistant who looks after a
 // manager's transfers offers a player a new contract; not one the manager
 // released, who may go.

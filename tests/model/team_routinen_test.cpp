@@ -22,6 +22,7 @@ namespace {
 
 using welt::kGegner;
 using welt::kJugend;
+using welt::kTorwart;
 using welt::kVerein;
 
 class TeamRoutinen : public welt::SpielerWelt {
@@ -81,6 +82,28 @@ TEST_F(TeamRoutinen, TheLeagueTableAveragesItsClubs) {
   EXPECT_EQ(l->staerke[0][TEAM_STAERKE_SCHNITT], 400);
   EXPECT_EQ(l->staerke[0][TEAM_LIGA_BALANCE], 500);
   EXPECT_EQ(l->teams[1], 0);
+}
+
+// Each day a league club begins with no goalkeeper at all is counted for it;
+// a hurt goalkeeper is one.
+TEST_F(TeamRoutinen, EachDayAClubBeginsWithoutAnyGoalkeeperIsCounted) {
+  const Team_Zaehler vorher = Team_Zaehler_Lesen();
+  const auto tage = [&](int team) {
+    const auto zahl = [team](const Team_Zaehler& z) {
+      const auto it = z.tage_ohne_torwart.find(team);
+      return it == z.tage_ohne_torwart.end() ? 0 : it->second;
+    };
+    return zahl(Team_Zaehler_Lesen()) - zahl(vorher);
+  };
+  Team_Jeden_Tag();
+  EXPECT_EQ(tage(kVerein), 1);
+  EXPECT_EQ(tage(kGegner), 1);
+  ASSERT_TRUE(kommt(kTorwart, kVerein));
+  Spieler_Verletzen(kVerein, kTorwart, true);
+  Spieler_Wert(SP_VERLETZUNG_TAGE, kTorwart, 5, WERT_SCHREIBEN);
+  Team_Jeden_Tag();
+  EXPECT_EQ(tage(kVerein), 1);
+  EXPECT_EQ(tage(kGegner), 2);
 }
 
 TEST_F(TeamRoutinen, AnInsuredInjuryIsPaidDailyAndSummedUpWhenItIsOver) {

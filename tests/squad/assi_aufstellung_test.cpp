@@ -139,7 +139,8 @@ TEST_F(AssiAufstellung, EightAvailablePlayersFillSevenFieldSlots) {
     bool mit_torwart;
     size_t elf, bank;
   };
-  for (const Fall f : {Fall{true, 8, 0}, Fall{false, 7, 1}}) {
+  // Without a goalkeeper a field player stands in goal: the eighth plays too.
+  for (const Fall f : {Fall{true, 8, 0}, Fall{false, 8, 0}}) {
     SCOPED_TRACE(f.mit_torwart);
     const int team = f.mit_torwart ? 0 : 1;
     if (f.mit_torwart) torwart(team);
@@ -164,6 +165,55 @@ TEST_F(AssiAufstellung, EightAvailablePlayersFillSevenFieldSlots) {
       ASSERT_LT(hoch, SP_POSITION_TORWART);
       EXPECT_TRUE(pos / 17 >= tief / 17 && pos / 17 <= hoch / 17 && pos % 17 >= tief % 17 && pos % 17 <= hoch % 17);
     }
+  }
+}
+
+// A side fields eleven while it has eleven who can play, whatever its
+// goalkeepers: with too few field players a goalkeeper beyond the one in goal
+// plays in the field, and with no goalkeeper who can play (none in the squad,
+// or all hurt) a field player stands in goal. As the assistant chooses the
+// line-up and as the match day fills its formation.
+TEST_F(AssiAufstellung, ASideFieldsElevenWhileItHasThemWhateverItsGoalkeepers) {
+  struct Fall {
+    int torwarte, verletzte_torwarte, feldspieler;
+    size_t elf, bank;
+  };
+  constexpr int team = 0;
+  for (const Fall f : {Fall{2, 0, 9, 11, 0}, Fall{3, 0, 7, 10, 0}, Fall{3, 0, 8, 11, 0}, Fall{2, 2, 15, 11, 4},
+                       Fall{0, 0, 10, 10, 0}, Fall{0, 0, 12, 11, 1}}) {
+    std::vector<int> torwarte;
+    for (int i = 0; i < f.torwarte; ++i) torwarte.push_back(torwart(team, 600 - 50 * i));
+    for (int i = 0; i < f.verletzte_torwarte; ++i)
+      Teamspieler_Wert(TEAMSP_FLAGS, team, torwarte[static_cast<size_t>(i)], TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+    // Field players all over the pitch, from the own goal line up.
+    for (int i = 0; i < f.feldspieler; ++i) spieler(team, 1 + (3 * i) % 25, 2 + (i * 5) % 13, 700);
+    // The assistant's line-up, then the match day filling the formation it chose.
+    for (const int anfrage : {ASSI_ANFRAGE_AUFSTELLUNG, ASSI_ANFRAGE_AUFFUELLEN}) {
+      SCOPED_TRACE(testing::Message() << f.torwarte << " keepers (" << f.verletzte_torwarte << " hurt), "
+                                      << f.feldspieler << " field players, request " << anfrage);
+      aufstellen(team, -1, anfrage);
+      const std::vector<int> elf = mit_flag(team, kElf);
+      EXPECT_EQ(elf.size(), f.elf);
+      EXPECT_EQ(mit_flag(team, kBank).size(), f.bank);
+      std::vector<int> im_tor;
+      for (int s : elf)
+        if (tsp(TEAMSP_POSITION, team, s) == SP_POSITION_TORWART) im_tor.push_back(s);
+      ASSERT_EQ(im_tor.size(), 1u);
+      // The best goalkeeper who can play, else a field player.
+      if (f.torwarte > f.verletzte_torwarte)
+        EXPECT_EQ(im_tor[0], torwarte[static_cast<size_t>(f.verletzte_torwarte)]);
+      else
+        EXPECT_NE(Spieler_Wert(SP_ART, im_tor[0], 0, WERT_LESEN), 0);
+      // A goalkeeper in the field has a field cell and a field player's instructions.
+      for (int s : elf) {
+        if (s == im_tor[0] || Spieler_Wert(SP_ART, s, 0, WERT_LESEN) != 0) continue;
+        EXPECT_LT(tsp(TEAMSP_POSITION, team, s), SP_POSITION_TORWART);
+        EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, team, s), Teamspieler_Max_Array(0));
+      }
+    }
+    int32_t alle[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
+    for (int i = 0; i < n; ++i) Teamspieler_Kommt_Oder_Geht(alle[i], team, 0, 0, 0, 0, -1, false);
   }
 }
 
