@@ -177,6 +177,12 @@ bool window_create(const char* title) {
   // well: SDL would drop a press that comes just after the focus (under a
   // window manager the first click on the window that just appeared).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Closing the window is one close, not two: SDL would send a request to
+  // quit after the window's close, and that second close, coming while the
+  // quit question was up, took the question down unanswered.
+#ifdef SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+#endif
   install_signal_handlers();
   x11_prepare();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

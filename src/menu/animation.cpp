@@ -264,10 +264,13 @@ bool beendet_vom_spieler(bool knoepfe, uint32_t tasten_vorher) {
   }
   Maus_Klick klick;
   while (Maus_Klick_Ansehen(&klick)) {
-    Maus_Klick_Nehmen();
     const bool auf_knopf = knoepfe &&
                            (auf_element(elemente[1 + kPause], klick) || auf_element(elemente[1 + kNeustart], klick));
-    if (!klick.runter || (klick.taste == 1 && auf_knopf)) continue;
+    // A left press on the pause or restart button is theirs: the scene's
+    // list takes it from the queue.
+    if (klick.runter && klick.taste == 1 && auf_knopf) return false;
+    Maus_Klick_Nehmen();
+    if (!klick.runter) continue;
     halten_abwarten(false);
     return true;
   }

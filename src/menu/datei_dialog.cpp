@@ -318,7 +318,11 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
   // before (the end of the game) stays for after it.
   const int32_t beenden_vorher = Beenden_Flag.exchange(0);
   Menue_Aktiv_Vergessen();
+  // What was pressed before the dialog stood on the screen is no answer to
+  // it: a Return still in the key buffer from the question before it would
+  // save at once, unseen.
   Maus_Klicks_Verwerfen();
+  Taste_Abholen();
   zeichnen(d);
   offen = true;
 

@@ -32,7 +32,6 @@ struct Listen_Sound {
 struct Zustand {
   Listen_Sound sounds[HOTSPOT_SOUNDS];
   uint32_t jetzt = 0;
-  bool losgelassen = true;
   Hotspot_Element* hilfe = nullptr;  // whose help text is shown
   bool sprache = false;              // its spoken help was started
   bool stream = false;               // ... and its stream still plays
@@ -108,6 +107,17 @@ bool in_gruppe(const Hotspot_Element* e, uint32_t gruppe) { return (e->gruppe & 
 
 bool enthaelt(const Hotspot_Element* e, int32_t x, int32_t y) {
   return x >= e->x && x < e->x + e->breite && y >= e->y && y < e->y + e->hoehe;
+}
+
+// The element a press at (x, y) is for: the one on top there, of those shown
+// and not being dragged.
+Hotspot_Element* oben_bei(Hotspot_Element* liste, int32_t x, int32_t y) {
+  Hotspot_Element* oben = nullptr;
+  for (Hotspot_Element* e = liste; e != nullptr; e = e->naechstes)
+    if (!(e->zustand & (HOTSPOT_ZUSTAND_AUS | HOTSPOT_ZUSTAND_GEZOGEN)) && enthaelt(e, x, y) &&
+        (oben == nullptr || e->z > oben->z))
+      oben = e;
+  return oben;
 }
 
 void sound_spielen(const Hotspot_Element* e) {
@@ -264,8 +274,19 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
   // for this help) or has ended would be asked for again in every pass.
   if (z.stream) z.stream = Sound_Stream_Service() != 0;
   const int32_t mx = Win95_Maus_X(), my = Win95_Maus_Y();
+  // What is held now drags; a click is a press from the queue, each one once,
+  // where it was made: a quick click went down and up between two frames
+  // (the game loop between them takes messages too), and the frame that
+  // looked only at the buttons never saw it. One press a frame, the next
+  // waits for the next frame.
   const int tasten = Win95_Maustasten();
-  if (tasten == 0) z.losgelassen = true;
+  Maus_Klick druck;
+  bool gedrueckt = false;
+  for (Maus_Klick k; !gedrueckt && Maus_Klick_Ansehen(&k);) {
+    Maus_Klick_Nehmen();
+    if (k.runter) druck = k, gedrueckt = true;
+  }
+  const bool unten = tasten != 0 || gedrueckt;
 
   Hotspot_Element* oben = nullptr;
   Hotspot_Element* entglueht = nullptr;
@@ -301,7 +322,7 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
     } else if (oben == nullptr || e->z > oben->z) {
       oben = e;
     }
-    if (tasten != 0) {
+    if (unten) {
       hilfe_schliessen();
       if (e->glow_stufe > 0) glow_loeschen(e);
     }
@@ -329,12 +350,13 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
   }
 
   // A press clicks once; holding the button does not repeat it.
-  if (z.losgelassen && oben != nullptr) {
-    if (tasten == 1 && gezogen == nullptr) {
-      sound_spielen(oben);
-      if (oben->links_klick) oben->links_klick(oben);
-    } else if (tasten == 2 && oben->rechts_klick) {
-      oben->rechts_klick(oben);
+  Hotspot_Element* ziel = gedrueckt ? oben_bei(liste, druck.x, druck.y) : nullptr;
+  if (ziel != nullptr) {
+    if (druck.taste == 1 && gezogen == nullptr) {
+      sound_spielen(ziel);
+      if (ziel->links_klick) ziel->links_klick(ziel);
+    } else if (druck.taste == 2 && ziel->rechts_klick) {
+      ziel->rechts_klick(ziel);
     }
   }
 
@@ -348,7 +370,7 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
     z.glow = glow_wahl;
   }
 
-  if (tasten != 0) hilfe_wahl = nullptr;
+  if (unten) hilfe_wahl = nullptr;
   if (z.hilfe != nullptr && hilfe_wahl != z.hilfe) hilfe_schliessen();
   if (hilfe_wahl != nullptr && ruhig) {
     const uint32_t ruhe = z.jetzt - hilfe_wahl->hover_start;
@@ -369,12 +391,14 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
     z.zieh_hintergrund = Bitmap_Befreien(z.zieh_hintergrund);
     if (zieh_ende->zieh_stop) zieh_ende->zieh_stop(zieh_ende);
   }
-  if (tasten == 1 && oben != nullptr && (oben->flags2 & HOTSPOT2_ZIEHBAR) && z.losgelassen && gezogen == nullptr) {
-    if (oben->zieh_start) oben->zieh_start(oben);
-    oben->zustand |= HOTSPOT_ZUSTAND_GEZOGEN;
-    gezogen = oben;
-    zieh_hintergrund_sichern(oben);
-    z.greif_x = mx - oben->x, z.greif_y = my - oben->y;
+  // A press on a draggable element starts its drag; one already let go
+  // ends it on the next frame, as a press held for one frame does.
+  if (ziel != nullptr && druck.taste == 1 && (ziel->flags2 & HOTSPOT2_ZIEHBAR) && gezogen == nullptr) {
+    if (ziel->zieh_start) ziel->zieh_start(ziel);
+    ziel->zustand |= HOTSPOT_ZUSTAND_GEZOGEN;
+    gezogen = ziel;
+    zieh_hintergrund_sichern(ziel);
+    z.greif_x = druck.x - ziel->x, z.greif_y = druck.y - ziel->y;
   }
   if (gezogen != nullptr) {
     if (gezogen->ziehen) gezogen->ziehen(gezogen, mx - z.greif_x, my - z.greif_y);
@@ -387,7 +411,6 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
     z.zieh_x = gezogen->x, z.zieh_y = gezogen->y;
   }
 
-  if (tasten != 0) z.losgelassen = false;
   if (gezogen == nullptr && Mauszeiger_Aktuell() != zeiger) Mauszeiger_Setzen(zeiger);
   z.nachrichten = Eingabe_Zustand.nachrichten;
 }

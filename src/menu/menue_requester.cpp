@@ -221,6 +221,10 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
 
   Debug_Printf("Menue_Requester (Team %d) wartet\n", start);
   warten_bis_losgelassen(1);
+  // Only what the player does once he sees the question answers it: a press
+  // made before it stood on the screen (where its button is to come, while
+  // the page under it still showed) is not one of his answers.
+  Maus_Klicks_Verwerfen();
   Aktuelles_Team = start;
   frage = text;
   frage_team = start;

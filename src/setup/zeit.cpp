@@ -10,6 +10,7 @@
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_szene.h"
 #include "screens/matchview/wettbewerb_screen.h"
+#include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_phasen.h"
 #include "screens/economy/post_screen.h"
 #include "graphics/bitmap.h"
@@ -235,6 +236,13 @@ int32_t beenden_fragen(uint32_t start_ms) {
   if (Screen_Bits() > 8 &&
       Team_Requester(2, Aktuelles_Team, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
                      spielzeit) != 1) {
+    // The question took the page of the menus, where an open team screen
+    // (before kick-off, at the break, in the view) stands too: it comes back
+    // whole.
+    if (Aufstellung_Screen.spiel != nullptr) {
+      Screen_Ziel_Setzen(0);
+      Screen_Diode_LB(Aufstellung_Element(AE_SEITE_0 + static_cast<int>(Aufstellung_Screen.seite_nr)));
+    }
     if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
     return 1;
   }
@@ -627,9 +635,16 @@ int32_t schleife() {
       return -2;
     }
     int taste = 0;
-    if (Eingabe_Taste_Oder_Maus(1) || z.anstehend) {
+    const bool eingabe = Eingabe_Taste_Oder_Maus(1);
+    // An end from outside heard just now ends the loop where it is, above.
+    if (Beenden_Flag && host::end_cause() != host::End_Cause::none) continue;
+    // The window's close request is asked about in the pass that hears of it:
+    // the key readers' '?' comes only on some of their calls, and with the
+    // menus resting between passes that kept the question away for a second
+    // and more, while the page under it went on taking clicks.
+    if (eingabe || z.anstehend || Beenden_Flag) {
       z.anstehend = 0;
-      taste = Eingabe_Taste_Holen();
+      taste = Beenden_Flag ? kTasteFrage : Eingabe_Taste_Holen();
       const int32_t r = Zeit_Tasten_Global(taste, start_ms, &status_timer);
       if (r == -1) return -2;
       if (r == 1) continue;

@@ -166,6 +166,26 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
   });
 }
 
+bool fenster_bild(const Server& server, const std::string& titel, std::vector<uint16_t>& bild) {
+  bild.clear();
+  return mit_fenster(server, titel,
+                     [&bild](Display* d, Window w) {
+                       XImage* b = XGetImage(d, w, 0, 0, 640, 480, AllPlanes, ZPixmap);
+                       if (b == nullptr) return;
+                       bild.resize(640u * 480u);
+                       for (int y = 0; y < 480; ++y)
+                         for (int x = 0; x < 640; ++x) {
+                           const unsigned long p = XGetPixel(b, x, y);
+                           const auto r = static_cast<uint16_t>((p >> 16) & 0xFF),
+                                      g = static_cast<uint16_t>((p >> 8) & 0xFF), bl = static_cast<uint16_t>(p & 0xFF);
+                           bild[static_cast<std::size_t>(y) * 640 + x] = static_cast<uint16_t>(
+                               ((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3));
+                         }
+                       XDestroyImage(b);
+                     }) &&
+         !bild.empty();
+}
+
 // ---- The program on the display ----------------------------------------------
 
 Programm programm_starten(const Server& server, const std::string& registry, const std::string& log,

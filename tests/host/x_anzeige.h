@@ -57,6 +57,11 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
 // what a run left unchanged compares equal.
 std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner);
 
+// What the window shows: its 640 x 480 pixels from the top left of its client
+// area, in RGB565 as the program's page holds them. False when there is no
+// such window or it is smaller.
+bool fenster_bild(const Server& server, const std::string& titel, std::vector<uint16_t>& bild);
+
 // ---- The program on the display ----------------------------------------------
 
 // The title of the program's window.

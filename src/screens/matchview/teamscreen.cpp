@@ -386,6 +386,9 @@ bool Aufstellung_Oeffnen(Spielfeld* s) {
   Hotspot_Element* liste = Aufstellung_Liste();
   Hotspot_Sound_Setzen(0, -1);
   if (!Hotspot_Grafik_Laden(liste, AUFSTELLUNG_GRUPPE)) return false;
+  // The screen takes its clicks from the queue: one made before it stood
+  // (on the view, on the menus, while the day ran) is not one for it.
+  Maus_Klicks_Verwerfen();
   // A drag cut off by an earlier closing is over.
   for (Hotspot_Element* e = liste; e != nullptr; e = e->naechstes)
     e->zustand &= static_cast<uint8_t>(~HOTSPOT_ZUSTAND_GEZOGEN);
