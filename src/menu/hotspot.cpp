@@ -170,11 +170,12 @@ uint32_t eigene_ruhe(Hotspot_Element* liste) {
 }
 
 // The step's yield: a rest up to what the owner allows and the list needs,
-// unless input came since the last step (whoever pumped it), which the step
-// takes up at once.
+// unless input came since the last step (whoever pumped it) or a press still
+// waits in the queue (a step takes one), which the step takes up at once.
 void ruhen(Hotspot_Element* liste) {
   uint32_t ruhe = 0;
-  if (z.ruhe_erlaubt > 1 && Eingabe_Zustand.nachrichten == z.nachrichten)
+  Maus_Klick wartend;
+  if (z.ruhe_erlaubt > 1 && Eingabe_Zustand.nachrichten == z.nachrichten && !Maus_Klick_Ansehen(&wartend))
     ruhe = std::min(z.ruhe_erlaubt, eigene_ruhe(liste));
   ++z.ruhe.schritte;
   z.ruhe.ms += ruhe;
