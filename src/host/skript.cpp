@@ -80,6 +80,8 @@ uint32_t uhr() { return clock_ms(); }
 void uhr_setzen(uint32_t ms) { clock_set(ms); }
 
 std::vector<uint16_t> seite() { return display_pixels(); }
+std::vector<uint16_t> gezeigt() { return display_shown_pixels(); }
+void beim_zeigen(std::function<void()> beobachter) { display_watch_presents(std::move(beobachter)); }
 int seite_breite() { return display_width(); }
 int seite_hoehe() { return display_height(); }
 

@@ -60,6 +60,13 @@ void uhr_setzen(uint32_t ms);  // only before the timer thread runs
 // The display surface as the player would see it: RGB565, row by row; empty
 // while the display is closed.
 std::vector<uint16_t> seite();
+// What the window was last given to show (RGB565, row by row): the page as
+// it stood at the last present, which lags behind `seite` until the program
+// presents again. Empty while the display is closed.
+std::vector<uint16_t> gezeigt();
+// Calls `beobachter` on the program thread each time the window is given a
+// new picture to show (an empty function stops it).
+void beim_zeigen(std::function<void()> beobachter);
 int seite_breite();
 int seite_hoehe();
 // Writes the display surface as an uncompressed 24-bit TGA picture.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,9 @@ SDL_Texture* texture = nullptr;
 bool without_window = false;
 
 std::vector<uint16_t> surface;
+// What the window was last given to show: the surface as of each present.
+std::vector<uint16_t> shown;
+std::function<void()> present_watch;
 int surface_w = 0, surface_h = 0;
 std::atomic<bool> surface_open{false};
 std::thread::id presenter;
@@ -280,6 +284,7 @@ bool display_open(int width, int height) {
   }
   take_lock();
   surface.assign(static_cast<std::size_t>(width) * height, 0);
+  shown.assign(surface.size(), 0);
   surface_w = width;
   surface_h = height;
   dirty = SDL_Rect{0, 0, width, height};
@@ -296,6 +301,8 @@ void display_close() {
   surface_open = false;
   surface.clear();
   surface.shrink_to_fit();
+  shown.clear();
+  shown.shrink_to_fit();
   surface_w = surface_h = 0;
   dirty = SDL_Rect{0, 0, 0, 0};
   release_lock();
@@ -343,11 +350,19 @@ void display_present(bool force) {
   // The timer thread may be drawing: then it is shown next time.
   if (!try_lock()) return;
   SDL_Rect r = dirty;
-  if (r.w > 0 && r.h > 0)
+  if (r.w > 0 && r.h > 0) {
     SDL_UpdateTexture(texture, &r, surface.data() + static_cast<std::size_t>(r.y) * surface_w + r.x, surface_w * 2);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const std::size_t von = static_cast<std::size_t>(y) * surface_w + r.x;
+      std::copy(surface.begin() + von, surface.begin() + von + r.w, shown.begin() + von);
+    }
+  }
   dirty = SDL_Rect{0, 0, 0, 0};
   release_lock();
-  if (r.w > 0 || force) render();
+  if (r.w > 0 || force) {
+    render();
+    if (present_watch) present_watch();
+  }
 }
 
 void display_flush() {
@@ -385,5 +400,12 @@ std::vector<uint16_t> display_pixels() {
   release_lock();
   return copy;
 }
+
+std::vector<uint16_t> display_shown_pixels() {
+  if (!surface_open) return {};
+  return shown;
+}
+
+void display_watch_presents(std::function<void()> watch) { present_watch = std::move(watch); }
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_Window;
@@ -54,6 +55,13 @@ void display_wait_vblank();
 
 // A copy of the surface, row by row (empty while closed).
 std::vector<uint16_t> display_pixels();
+// What the window was last given to show, row by row: the surface as it
+// stood at the last present (empty while closed; all 0 in a windowless run,
+// which presents nothing). Program thread.
+std::vector<uint16_t> display_shown_pixels();
+// Calls `watch` on the program thread after each present (an empty function
+// stops it): a test sees each picture the window shows, as it comes.
+void display_watch_presents(std::function<void()> watch);
 
 // How many rectangles the program thread has written onto the surface since
 // the program started (the pointer the timer thread draws is not counted): a

@@ -1,5 +1,7 @@
 #include "menu/intro.h"
 
+#include <algorithm>
+
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -12,6 +14,7 @@
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/input.h"
+#include "host/video.h"
 #include "menu/hotspot.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -70,6 +73,23 @@ Hotspot_Element* liste() {
 }
 
 Bitmap* seite() { return Screen_Seiten.seite[0]; }
+
+// One frame of the display (60 a second).
+constexpr uint32_t BILD_MS = 1000 / 60;
+
+// Waits, showing on the window what is drawn meanwhile: first the page as it
+// stands (the waiting pointer just set), then frame by frame what the
+// pointer's timer draws. A plain sleep shows nothing until it ends, and the
+// window would keep the hand pointer of the click for the whole wait.
+void zeigend_warten(uint32_t ms) {
+  const uint32_t anfang = Win95_Get_Zeit();
+  for (;;) {
+    host::display_flush();
+    const uint32_t vergangen = Win95_Get_Zeit() - anfang;
+    if (vergangen >= ms || host::end_cause() != host::End_Cause::none) return;
+    host::sleep_ms(std::min(ms - vergangen, BILD_MS));
+  }
+}
 
 }  // namespace
 
@@ -130,7 +150,7 @@ int Intro_Setup() {
     if (wahl != -1) Mauszeiger_Setzen(ZEIGER_WARTEN);
     // Ended from outside (a signal, the window or display gone), the program
     // goes at once: a logout or a shutdown waits on it.
-    if (host::end_cause() == host::End_Cause::none) host::sleep_ms(WARTEN_MS);
+    if (host::end_cause() == host::End_Cause::none) zeigend_warten(WARTEN_MS);
     Hotspot_Grafik_Freigeben(l, INTRO_GRUPPE);
   }
   Screen_Seite_Kopieren(0, 1);

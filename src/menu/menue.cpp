@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -307,10 +308,20 @@ bool Menue_Spielscreen_Offen() {
 
 void Menue_Screens_Entfernen() {
   Menue_Screen_Daten& s = Menue_Screen;
+  struct Flaeche {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Flaeche> frei;
   for (int e = 0; e < MENUE_EBENEN; ++e)
     for (int slot = 0; slot <= s.hoechster[e]; ++slot)
-      if (Menue_Icon* i = s.ebene[e][slot]; i && i->nummer >= MENUE_ICON_SCREENS_ERSTES)
+      if (Menue_Icon* i = s.ebene[e][slot]; i && i->nummer >= MENUE_ICON_SCREENS_ERSTES) {
+        frei.push_back({i->x, i->y, i->x + i->breite, i->y + i->hoehe});
         Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+      }
+  // Each icon leaves the menu background behind it, and a screen may lie
+  // over the frame's own buttons (the club statistics cover the foot bar):
+  // what stays on the page there is drawn again with the next refresh.
+  for (const Flaeche& f : frei) Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, f.x1, f.y1, f.x2, f.y2);
 }
 
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer) {

@@ -259,7 +259,9 @@ int Menue_Screen_Icon_Ist_Vorhanden(int nummer);
 // the start menu's lie below them).
 bool Menue_Spielscreen_Offen();
 // Takes the icons of every screen off the page, the frame's stay: what a
-// screen that takes the place of the one up does first.
+// screen that takes the place of the one up does first. Where they lay, the
+// icons that stay (the frame's buttons under a screen that covered them) are
+// drawn again with the next refresh.
 void Menue_Screens_Entfernen();
 int Menue_Icon_Ist_Vorhanden(int nummer);
 Menue_Icon* Menue_Screen_Icon_Aus_Nummer(int nummer);

@@ -6,10 +6,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "menu/intro.h"
 #include "support/umgebung.h"
@@ -46,19 +44,19 @@ TEST_F(TippenImFenster, ANameWithUmlautsAndCapitalsTypedOnTheKeyboardReachesTheF
   ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
   ASSERT_TRUE(warten("Intro_Setup 2", 0)) << testhilfe::datei_lesen(programm.log);
 
-  // "Neues Spiel starten"; the welcome question answered "Nein, erst ändern !".
+  // "Neues Spiel starten".
   const int fragen = zaehlen("Menue_Requester (Team");
   ASSERT_TRUE(klicken(INTRO_KNOPF_X[0] + 60, INTRO_KNOPF_Y + 20));
   // The first start converts the installation's manager pictures and says so
-  // in a box that waits for a key or a click: clicks beside it until the
-  // welcome question comes (a click that comes before the box waits is taken
-  // for one held from before).
+  // in the game's requester, which its button ends (clicked once it waits:
+  // one that comes before is taken for a press held from before).
   ASSERT_TRUE(warten("wurden erfolgreich konvertiert", 0));
-  for (int i = 0; zaehlen("Menue_Requester (Team") == fragen; ++i) {
-    ASSERT_LT(i, x_anzeige::GEDULD_MS / 100) << testhilfe::datei_lesen(programm.log);
-    ASSERT_TRUE(klicken(5, 5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  ASSERT_TRUE(warten("Menue_Requester (Team", fragen)) << testhilfe::datei_lesen(programm.log);
+  const int nach_koepfen = zaehlen("Menue_Requester: Antwort");
+  ASSERT_TRUE(klicken(471, 293));
+  ASSERT_TRUE(warten("Menue_Requester: Antwort", nach_koepfen));
+  // The welcome question answered "Nein, erst ändern !".
+  ASSERT_TRUE(warten("Menue_Requester (Team", fragen + 1)) << testhilfe::datei_lesen(programm.log);
   const int antworten = zaehlen("Menue_Requester: Antwort");
   const int schirme = zaehlen("Menue_Screen_Ganz_Neu_Zeichnen");
   ASSERT_TRUE(klicken(471, 293));

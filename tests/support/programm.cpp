@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -54,9 +55,27 @@ std::string ort_app, ort_registry;
 std::vector<std::string> fehlertexte;
 bool mitschreiben = false;
 std::vector<std::string> mitgeschriebene;
+
+// The notice of the manager pictures a first start converted waits for its
+// button. In a run whose script serves the requesters it is clicked as a
+// player clicks it, once it is drawn and before the script goes on, unless
+// the test looks at it itself (koepfe_selbst).
+bool koepfe_bedient = false;
+void koepfe_meldung_bedienen() {
+  if (koepfe_selbst || koepfe_bedient || !Menue_Requester_Skript_Bedient()) return;
+  if (std::strstr(Menue_Requester_Frage(), "-Grafiken wurden erfolgreich konvertiert") == nullptr) return;
+  const Menue_Icon* ok = Menue_Screen_Icon_Aus_Nummer(REQUESTER_OK);
+  if (ok == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK)) return;
+  koepfe_bedient = true;
+  std::vector<host::Input> danach = host::skript::herausnehmen();
+  klicken(ok->x + ok->breite / 2, ok->y + ok->hoehe / 2);
+  host::skript::einreihen(std::move(danach));
+}
+
 void text_gesehen(const char* text) {
   if (std::string(text).find("_Error") != std::string::npos && fehlertexte.size() < 20) fehlertexte.emplace_back(text);
   if (mitschreiben && mitgeschriebene.size() < 100000) mitgeschriebene.emplace_back(text);
+  koepfe_meldung_bedienen();
 }
 
 // Texts that ran past the box they were drawn into, each once: "text" in a
@@ -277,6 +296,7 @@ void startknopf_klicken(int knopf) {
 int neue_manager = 1;
 bool phasen_selbst = false;
 bool szenen_selbst = false;
+bool koepfe_selbst = false;
 
 bool phase_offen() {
   const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
@@ -366,6 +386,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   fehlertexte.clear();
   ueberlaeufe.clear();
+  koepfe_bedient = false;
   mitschreiben = false;
   mitgeschriebene.clear();
   Text_Beobachter = &text_gesehen;
@@ -393,6 +414,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   for (const std::string& u : lauf.ueberlaeufe) ADD_FAILURE() << "text past its box in run " << name << ": " << u;
   Spiel_Schleife = nullptr;
   neue_manager = 1;
+  koepfe_selbst = false;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.
   host::skript::einreihen(std::move(zurueckgehalten));

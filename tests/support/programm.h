@@ -96,6 +96,11 @@ Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)
 extern bool phasen_selbst;
 // Likewise a cut-scene is left to the step of a test that looks at it.
 extern bool szenen_selbst;
+// In a run whose script serves the requesters (Menue_Requester_Skript_Bedienen),
+// the notice of the manager pictures converted at a first start is clicked
+// away with its button as it comes, before the script goes on; a test that
+// looks at the notice sets this before its run (cleared after each run).
+extern bool koepfe_selbst;
 // The team screen of a match-day phase is up.
 bool phase_offen();
 

@@ -109,12 +109,11 @@ bool weiter() {
         Menue_Screen_Ganz_Neu_Zeichnen();
         const std::vector<uint16_t> ganz = skript::seite();
         for (int y = 440; y < 480; ++y)
-          for (int x = 0; x < 400; ++x) {
+          for (int x = 0; x < 640; ++x) {
             const std::size_t p = static_cast<std::size_t>(y * 640 + x);
             if (p < lauf.bild.size() && ganz[p] != lauf.bild[p]) ++lauf.anders;
           }
       });
-      testhilfe::bild("rahmen_nach_spiel.png");
       lauf.schritt = 7;
       break;
     case 7: return skript::offen() > 0;
@@ -131,6 +130,8 @@ TEST(RahmenNachSpielProgramm, AfterTheLeftViewTheMenusComeBackInAWholeFrame) {
   ASSERT_TRUE(lauf.verlassen);
   ASSERT_EQ(lauf.schritt, 7);
   ASSERT_EQ(lauf.bild.size(), 640u * 480u);
+  // The page as the player saw it, before the test drew it whole.
+  testhilfe::png_schreiben("rahmen_nach_spiel.png", lauf.bild.data(), 640, 480);
   EXPECT_TRUE(lauf.fehlend.empty()) << "frame icons missing, the first " << *lauf.fehlend.begin();
   EXPECT_TRUE(lauf.reste.empty()) << "left over the frame: icon " << *lauf.reste.begin();
   EXPECT_EQ(lauf.anders, 0);
