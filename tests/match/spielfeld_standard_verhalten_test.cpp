@@ -323,6 +323,45 @@ TEST_F(Standardschritt, TheManComingOnWaitsAtTheLineForTheManGoingOff) {
   EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
 }
 
+// An opponent who checks the man going off in his stride stops him on the
+// pitch, his walk cleared (as the tackle check leaves him). He walks on and
+// leaves from the bench: taken to have left where he stood, he stood on the
+// pitch, out of play, to the final whistle.
+TEST_F(Standardschritt, TheManGoingOffStoppedOnHisWayWalksOnToTheBench) {
+  s->Zustand = ZUSTAND_STANDARD;
+  s->standard_offen = 1;
+  ball_setzen(2000.0f, 3000.0f);
+  Spielfeld_Akteur& raus = stellen(7, 4700.0f, 1500.0f);
+  raus.aktiv = 1;
+  raus.rolle = ROLLE_GEHT_RAUS;
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 7, 4700.0f, 200.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
+  schritt(7);
+  ASSERT_EQ(raus.rolle, kGehtRausLaeuft);
+  feld_hilfe::ausspielen(s.get(), 7, 10);
+
+  raus.vx = raus.vy = 0.0f;
+  Spielfeld_Aktion& e = raus.aktion[static_cast<uint8_t>(raus.aktion_index) % SPIELFELD_AKTIONEN];
+  e.bild_zeit = 0.0f;
+  e.bild = 0;
+  e.animation = 0;
+  e.tempo = 0.0f;
+  e.halten = 0;
+  ASSERT_GT(raus.y, 0.0f);
+  schritt(7);
+  EXPECT_EQ(raus.rolle, kGehtRausLaeuft);
+  EXPECT_EQ(s->spieler[7].status, SPIELER_AUF_DEM_FELD);
+  EXPECT_FLOAT_EQ(aktion(7).ziel_y, -348.0f);
+  EXPECT_FLOAT_EQ(aktion(7).tempo, 600.0f);
+
+  feld_hilfe::ausspielen(s.get(), 7, 1000);
+  schritt(7);
+  EXPECT_EQ(raus.rolle, 0);
+  EXPECT_EQ(s->spieler[7].status, SPIELER_HAT_FELD_VERLASSEN);
+  EXPECT_FLOAT_EQ(raus.y, -348.0f);
+  EXPECT_EQ(s->standard_offen, 0);
+}
+
 // ---- In a match of two real clubs ----
 
 class Standardspiel : public spielwelt::Spielwelt {
