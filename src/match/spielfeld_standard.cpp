@@ -371,8 +371,13 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   if (s->neustart != 0 || aktuell(s->akteur[AKTEUR_SCHIEDSRICHTER]).halten != 0) return 0;
   if (s->Zustand != ZUSTAND_ABGANG) {
     // Play stands: the queued substitutions are carried out, unless it stands
-    // for a hurt player, who may yet go off himself.
-    if (s->Zustand != ZUSTAND_FOUL) Spielfeld_Auswechseln(s);
+    // for a hurt player, who may yet go off himself. A hurt player who has
+    // gone unreplaced is replaced first; not in a shoot-out, whose takers are
+    // the players on the pitch at the whistle.
+    if (s->Zustand != ZUSTAND_FOUL) {
+      if (s->Zustand != ZUSTAND_ELFMETERSCHIESSEN) Spielfeld_Verletzte_Ersetzen(s);
+      Spielfeld_Auswechseln(s);
+    }
     for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
       Spielfeld_Akteur& a = s->akteur[i];
       a.ball_anspruch = 0;

@@ -567,6 +567,100 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
   }
 }
 
+// A hurt player the half-time whistle catches limping off leaves the pitch
+// with it. The whistle may come from the match day, outside the match's own
+// step, and asks nobody; at the break the co-trainer brings a substitute on
+// for him, in the kick-off of the next half, which the match's own random
+// numbers play.
+TEST_F(Standardspiel, AHurtPlayerTheHalfTimeWhistleCatchesWalkingOffIsReplacedAtTheBreak) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  s->cotrainer[0] = 1;
+  s->cotrainer[1] = 0;
+  const auto spielt = [s](int j) { return s->spieler[j].status == SPIELER_AUF_DEM_FELD && s->akteur[j].aktiv; };
+  int verletzter = -1;
+  int anfangs = 0;
+  std::vector<int> bank;
+  for (int j = 0; j < 16; ++j) {
+    if (s->spieler[j].status == SPIELER_AUF_DER_BANK) bank.push_back(j);
+    if (!spielt(j)) continue;
+    ++anfangs;
+    if (!s->akteur[j].torwart && verletzter < 0) verletzter = j;
+  }
+  ASSERT_GE(verletzter, 1);
+  const int uebrig = s->wechsel_uebrig[0];
+  ASSERT_GT(uebrig, 0);
+
+  Spielfeld_Spieler& sp = s->spieler[verletzter];
+  sp.status |= SPIELER_VERLETZT;
+  s->akteur[verletzter].rolle = kVerletztGeht;
+  Spielfeld_Halbzeitpfiff(lock);
+  EXPECT_EQ(s->akteur[verletzter].aktiv, 0);
+  EXPECT_FALSE(Spielfeld_Geht_Raus(s, verletzter));
+  for (int n = 0; n < 600; ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock), s);
+  for (int n = 0; n < 200; ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+
+  EXPECT_EQ(sp.status & SPIELER_AUF_DEM_FELD, 0u);
+  EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
+  EXPECT_EQ(s->wechsel_uebrig[0], uebrig - 1);
+  int spielen = 0;
+  for (int j = 0; j < 16; ++j) spielen += spielt(j) ? 1 : 0;
+  EXPECT_EQ(spielen, anfangs);
+  // The substitute plays from the kick-off on.
+  for (int j : bank)
+    if (spielt(j)) EXPECT_GE(s->akteur[j].y, 0.0f) << "Spieler " << j;
+}
+
+// A hurt player whose walk ends while a restart is being set up finds the
+// co-trainer unable to choose then; at the next stoppage a substitute comes
+// on for him. Left so, his side played on one short to the end.
+TEST_F(Standardspiel, AHurtPlayerGoneWhileARestartIsSetUpIsReplacedAtTheNextStoppage) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  s->cotrainer[0] = 1;
+  s->cotrainer[1] = 0;
+  const auto spielt = [s](int j) { return s->spieler[j].status == SPIELER_AUF_DEM_FELD && s->akteur[j].aktiv; };
+  int verletzter = -1;
+  int anfangs = 0;
+  for (int j = 0; j < 16; ++j) {
+    if (!spielt(j)) continue;
+    ++anfangs;
+    if (!s->akteur[j].torwart && verletzter < 0) verletzter = j;
+  }
+  ASSERT_GE(verletzter, 1);
+  const int uebrig = s->wechsel_uebrig[0];
+
+  // A throw-in is set up as his walk ends.
+  s->Zustand = ZUSTAND_EINWURF;
+  s->neustart = 1;
+  Spielfeld_Akteur& a = s->akteur[verletzter];
+  s->spieler[verletzter].status |= SPIELER_VERLETZT;
+  a.rolle = kVerletztWeg;
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s, verletzter, a.x, a.y, 0.0f, 0, 0, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+  Spielfeld_Standard(s, verletzter, 0);
+  ASSERT_EQ(a.aktiv, 0);
+  EXPECT_FALSE(Spielfeld_Geht_Raus(s, verletzter));
+
+  // The next stoppage: a throw-in for side 1, played on.
+  s->neustart = 0;
+  s->ballhalter = -1;
+  s->letzte_seite = 0;
+  Spielfeld_Akteur_Setzen(s, AKTEUR_BALL, 5400, SPIELFELD_BREITE, 0);
+  s->akteur[AKTEUR_BALL].vx = s->akteur[AKTEUR_BALL].vy = 0.0f;
+  for (int n = 0; n < 400 && s->Zustand != ZUSTAND_SPIEL; ++n)
+    Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  ASSERT_EQ(s->Zustand, ZUSTAND_SPIEL);
+
+  EXPECT_EQ(s->spieler[verletzter].status & SPIELER_AUF_DEM_FELD, 0u);
+  EXPECT_EQ(s->wechsel_uebrig[0], uebrig - 1);
+  int spielen = 0;
+  for (int j = 0; j < 16; ++j) spielen += spielt(j) ? 1 : 0;
+  EXPECT_EQ(spielen, anfangs);
+}
+
 struct Neustartfall {
   const char* name;
   int32_t zustand;
