@@ -725,12 +725,21 @@ void verletzung(Zug& z) {
       a.ball_anspruch = 0;
       z.rolle() = kVerletztWeg;
       break;
-    case kVerletztWeg:
+    case kVerletztWeg: {
       if (aktuell(a).tempo != 0.0f) break;
       // The stop for his injury ends; a restart set up meanwhile goes on.
-      if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
+      const bool gestanden = s.Zustand == ZUSTAND_FOUL;
+      if (gestanden) Spielfeld_Zustand_Neutral(&s);
       Spielfeld_Verletzter_Geht(&s, z.i, true);
+      // Play stood for him and still stands: his substitute comes on now.
+      // Made at the restart for the foul, after the referee's whistle, he
+      // came too late when the final whistle fell in between.
+      if (gestanden) {
+        Spielfeld_Auswechseln(&s);
+        Spielfeld_Zustand_Neutral(&s);
+      }
       break;
+    }
     case kVerletztMarke: verletzt_aus_der_aufstellung(s, z.i); break;
     default: break;
   }

@@ -511,24 +511,29 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     }
     ASSERT_EQ(a.aktiv, 0) << "he never left the pitch";
     EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, sp.nummer, 0, WERT_LESEN), 0);
-    // He sits on the bench and keeps his marks for the records.
+    // He sits on the bench and keeps his marks for the records: his injury,
+    // and that he has left the pitch (a substitute made for him puts him
+    // back on the bench).
     EXPECT_LT(a.y, 0.0f);
     EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
-    EXPECT_NE(sp.status & SPIELER_HAT_FELD_VERLASSEN, 0u);
+    EXPECT_NE(sp.status & (f.cotrainer ? SPIELER_AUF_DER_BANK : SPIELER_HAT_FELD_VERLASSEN), 0u);
     EXPECT_EQ(Spielfeld_Verhalten_Waehlen(s, verletzter), Spielfeld_Verhalten::Keins);
-    // Taken off is he, not a fit teammate.
-    for (int j = 1; j < 16; ++j)
-      if (j != verletzter) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
-    EXPECT_EQ(Spielfeld_Geht_Raus(s, verletzter), f.cotrainer);
-    if (f.cotrainer) EXPECT_TRUE(Spielfeld_Kommt_Rein(s, staerkster));
+    // Taken off is he, not a fit teammate. Play stood for him and still
+    // stands: his substitute comes on at once, before the restart for the
+    // foul is whistled. Made at that restart, he came too late whenever the
+    // final whistle fell in between.
+    for (int j = 1; j < 16; ++j) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
+    EXPECT_EQ(s->akteur[staerkster].rolle == ROLLE_KOMMT_REIN, f.cotrainer);
+    EXPECT_EQ(s->spieler[staerkster].status == SPIELER_AUF_DEM_FELD, f.cotrainer);
     if (f.manager_wechselt) {
       // As the team screen queues it when a substitute is dropped on him.
       s->wechsel_rein[0][0] = static_cast<int8_t>(rein);
       s->wechsel_raus[0][0] = static_cast<int8_t>(verletzter);
     }
 
-    // Play goes on with the restart for the foul, where the substitution is
-    // made, and on to the half-time whistle and the next kick-off.
+    // Play goes on with the restart for the foul, where a substitution the
+    // manager queued is made, and on to the half-time whistle and the next
+    // kick-off.
     const float bank_x = a.x;
     const float bank_y = a.y;
     const auto weg = [&] {
