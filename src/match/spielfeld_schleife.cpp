@@ -141,9 +141,10 @@ void halbzeit_aufraeumen(Spielfeld& s) {
       auf_die_bank(s, i);
     }
     // So has a hurt player the whistle caught limping off; ending his walk
-    // here, it left him on the pitch to play on. The co-trainer is not asked:
-    // the whistle may come from the match day, outside the match's own step
-    // and its random numbers.
+    // here, it left him on the pitch to play on. The co-trainer is not asked
+    // here: the whistle may come from the match day, outside the match's own
+    // step and its random numbers. He brings a substitute on for him at the
+    // next half's kick-off (Spielfeld_Verletzte_Ersetzen).
     if (a.rolle == ROLLE_VERLETZT_GEHT || a.rolle == ROLLE_VERLETZT_WEG) Spielfeld_Verletzter_Geht(&s, i, false);
     a.rolle = 0;
   }

@@ -71,7 +71,9 @@ int32_t mauer_groesse(float d, float x, float y, float tor_x) {
   return 1;
 }
 
-// The wall: each time the nearest free player of the defending side on the pitch.
+// The wall: each time the nearest free player of the defending side on the
+// pitch. One who has left it (hurt, or sent off) walked from the bench into
+// the wall and, his role over after the kick, stood there to the final whistle.
 void mauer_stellen(Spielfeld& s, int verteidiger, int32_t n) {
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
   const int erster = verteidiger * SPIELFELD_SPIELER / 2;
@@ -80,7 +82,7 @@ void mauer_stellen(Spielfeld& s, int verteidiger, int32_t n) {
     float abstand = static_cast<float>(SPIELFELD_LAENGE);
     for (int32_t i = erster; i < erster + SPIELFELD_SPIELER / 2; ++i) {
       const Spielfeld_Akteur& a = s.akteur[i];
-      if (a.rolle != 0 || !auf_dem_feld(s, i) || Spielfeld_Geht_Raus(&s, i)) continue;
+      if (a.rolle != 0 || !spielt_mit(s, i) || Spielfeld_Geht_Raus(&s, i)) continue;
       const float d = Mathe_Float_Abstand(a.x - ball.x, a.y - ball.y);
       if (d < abstand) {
         abstand = d;
@@ -369,8 +371,13 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   if (s->neustart != 0 || aktuell(s->akteur[AKTEUR_SCHIEDSRICHTER]).halten != 0) return 0;
   if (s->Zustand != ZUSTAND_ABGANG) {
     // Play stands: the queued substitutions are carried out, unless it stands
-    // for a hurt player, who may yet go off himself.
-    if (s->Zustand != ZUSTAND_FOUL) Spielfeld_Auswechseln(s);
+    // for a hurt player, who may yet go off himself. A hurt player who has
+    // gone unreplaced is replaced first; not in a shoot-out, whose takers are
+    // the players on the pitch at the whistle.
+    if (s->Zustand != ZUSTAND_FOUL) {
+      if (s->Zustand != ZUSTAND_ELFMETERSCHIESSEN) Spielfeld_Verletzte_Ersetzen(s);
+      Spielfeld_Auswechseln(s);
+    }
     for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
       Spielfeld_Akteur& a = s->akteur[i];
       a.ball_anspruch = 0;

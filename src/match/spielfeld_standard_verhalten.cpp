@@ -88,6 +88,7 @@ constexpr float kSperre = 500.0f;
 constexpr float kWartenSperre = 1500.0f;
 constexpr float kAnnahmeGrenze = 2500.0f;
 constexpr float kZweitMannNah = 100.0f;
+constexpr float kAufDemPlatz = 1.0f;  // a player walking off this near his bench place has got there
 
 bool auf_dem_feld(const Spielfeld& s, int32_t j) { return (s.spieler[j].status & SPIELER_AUF_DEM_FELD) != 0; }
 bool steht(const Spielfeld_Akteur& a) { return a.vx == 0.0f && a.vy == 0.0f; }
@@ -183,6 +184,16 @@ void anlaufen_wenn_frei(Zug& z, float abstand, float x, float y, uint8_t weiter)
 
 // ---- Substitutions ----
 
+// He walks off to his bench place (x, y) and fades out there; `slot` is the
+// slot mode of the walk.
+void zur_bank(Zug& z, int32_t x, int32_t y, int slot) {
+  Spielfeld_Aktion_Setzen(&z.s, z.i, static_cast<float>(x), static_cast<float>(y), 0.0f, kWechselTempo, kSprint, 0,
+                          -1.0f, 0, -1, 1, -1, slot, AKTION_ANHAENGEN);
+  const int32_t weg = z.a.torwart ? kWegblendenTorwart : kWegblenden;
+  Spielfeld_Aktion_Setzen(&z.s, z.i, static_cast<float>(x), static_cast<float>(y), 0.0f, 0, weg, 0, dauer(weg), 0, -1,
+                          1, 1, 1, AKTION_ANHAENGEN);
+}
+
 // True when he is walking on or off; that is all he does then.
 bool wechsel(Zug& z) {
   Spielfeld& s = z.s;
@@ -205,10 +216,7 @@ bool wechsel(Zug& z) {
         int32_t x = 0;
         int32_t y = 0;
         Spielfeld_Bankplatz_Vergeben(&s, z.i, &x, &y);
-        z.laufen(static_cast<float>(x), static_cast<float>(y), kWechselTempo);
-        const int32_t weg = a.torwart ? kWegblendenTorwart : kWegblenden;
-        Spielfeld_Aktion_Setzen(&s, z.i, static_cast<float>(x), static_cast<float>(y), 0.0f, 0, weg, 0, dauer(weg), 0,
-                                -1, 1, 1, 1, AKTION_ANHAENGEN);
+        zur_bank(z, x, y, AKTION_AKTUELL);
         z.rolle() = kGehtRausLaeuft;
       }
       if (partner) partner->ball_anspruch = 1;
@@ -238,8 +246,18 @@ bool wechsel(Zug& z) {
       angekommen(s);
       return true;
     }
-    case kGehtRausLaeuft:
+    case kGehtRausLaeuft: {
       if (aktuell(a).tempo != 0.0f) return true;
+      // An opponent who checks him in his stride stops him short of the
+      // bench, and his walk with him: he walks on. Taken to have left where
+      // he stood, he stood on the pitch, out of play, to the final whistle.
+      int32_t x = 0;
+      int32_t y = 0;
+      Spielfeld_Bankplatz_Punkt(z.seite, z.sp.bankplatz, &x, &y);
+      if (Mathe_Float_Abstand(a.x - static_cast<float>(x), a.y - static_cast<float>(y)) > kAufDemPlatz) {
+        zur_bank(z, x, y, AKTION_AKTUELL_IMMER);
+        return true;
+      }
       // A player sent off or injured keeps the mark of why he left.
       if (!(z.sp.status & (SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT))) z.sp.status &= ~SPIELER_AUF_DEM_FELD;
       z.sp.status |= SPIELER_HAT_FELD_VERLASSEN;
@@ -256,6 +274,7 @@ bool wechsel(Zug& z) {
       angekommen(s);
       s.wechsel_stufe[z.seite] = 0;
       return true;
+    }
     default: return false;
   }
 }
@@ -706,12 +725,21 @@ void verletzung(Zug& z) {
       a.ball_anspruch = 0;
       z.rolle() = kVerletztWeg;
       break;
-    case kVerletztWeg:
+    case kVerletztWeg: {
       if (aktuell(a).tempo != 0.0f) break;
       // The stop for his injury ends; a restart set up meanwhile goes on.
-      if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
+      const bool gestanden = s.Zustand == ZUSTAND_FOUL;
+      if (gestanden) Spielfeld_Zustand_Neutral(&s);
       Spielfeld_Verletzter_Geht(&s, z.i, true);
+      // Play stood for him and still stands: his substitute comes on now.
+      // Made at the restart for the foul, after the referee's whistle, he
+      // came too late when the final whistle fell in between.
+      if (gestanden) {
+        Spielfeld_Auswechseln(&s);
+        Spielfeld_Zustand_Neutral(&s);
+      }
       break;
+    }
     case kVerletztMarke: verletzt_aus_der_aufstellung(s, z.i); break;
     default: break;
   }

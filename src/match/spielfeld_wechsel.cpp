@@ -185,6 +185,10 @@ int32_t gewicht(const Spielfeld_Spieler& sp) {
   return std::accumulate(std::begin(sp.werte), std::end(sp.werte), int32_t{0});
 }
 
+// The co-trainer's choice and queueing, once he may make one (see
+// Spielfeld_Auswechslung_Pruefen).
+void waehlen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus);
+
 }  // namespace
 
 bool Spielfeld_Geht_Raus(const Spielfeld* s, int32_t i) { return s && in_liste(s->wechsel_raus, i); }
@@ -233,6 +237,12 @@ void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, in
   if (!s->cotrainer[seite] || s->Ballphase != 0) return;
   const bool offen = s->Zustand == ZUSTAND_SPIEL && s->standard_offen <= 0;
   if (!offen && s->Zustand != ZUSTAND_FOUL && s->Zustand != ZUSTAND_STANDARD) return;
+  waehlen(s, seite, art, raus);
+}
+
+namespace {
+
+void waehlen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
   const auto belegt = std::count_if(std::begin(s->wechsel_rein[seite]), std::end(s->wechsel_rein[seite]),
                                     [](int8_t i) { return i != -1; });
   if (s->wechsel_uebrig[seite] - belegt <= 0) return;
@@ -284,8 +294,30 @@ void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, in
       s->wechsel_raus[seite][k] = static_cast<int8_t>(raus);
       break;
     }
-    // A fouler already on his way off goes without a replacement.
-    if (s->wechsel_raus[seite][k] == s->foul_spieler) s->wechsel_rein[seite][k] = -1;
+    // A fouler sent off goes without a replacement. One only booked, or let
+    // off, keeps his: the last foul's fouler stays named long after it, and
+    // stripped of him the pair took a fit man off alone.
+    const int32_t fouler = s->foul_spieler;
+    if (s->wechsel_raus[seite][k] == fouler && ist_spieler(fouler) &&
+        (s->spieler[fouler].status & (SPIELER_GELBROT | SPIELER_ROT)))
+      s->wechsel_rein[seite][k] = -1;
   }
   s->wechsel_wunsch[seite] = art == WECHSEL_DEFENSIV || art == WECHSEL_MITTELFELD ? 1 : 0;
+}
+
+}  // namespace
+
+void Spielfeld_Verletzte_Ersetzen(Spielfeld* s) {
+  if (!s || !Spielfeld_Modul_Bereit()) return;
+  constexpr uint32_t kVerletztWeg = SPIELER_AUF_DEM_FELD | SPIELER_VERLETZT | SPIELER_HAT_FELD_VERLASSEN;
+  for (int32_t seite = 0; seite < 2; ++seite) {
+    if (!s->cotrainer[seite]) continue;
+    for (int32_t i = seite * kProSeite; i < (seite + 1) * kProSeite; ++i) {
+      const uint32_t status = s->spieler[i].status;
+      if ((status & kVerletztWeg) != kVerletztWeg || (status & (SPIELER_GELBROT | SPIELER_ROT)) ||
+          Spielfeld_Geht_Raus(s, i))
+        continue;
+      waehlen(s, seite, s->haltung[seite], i);
+    }
+  }
 }

@@ -32,6 +32,14 @@ void Spielfeld_Auswechseln(Spielfeld* s);
 // in play, or when the side's substitutions are used up.
 void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus);
 
+// At a stoppage, before the queue is carried out: the co-trainer of a side
+// brings a substitute on for every hurt player of it who has left the pitch
+// with nobody queued for him, as he would have when the player went, had he
+// been let then (the half-time whistle cut his walk off short, or a restart
+// was being set up). Kinds and limits as in Spielfeld_Auswechslung_Pruefen,
+// the kind by the side's attitude.
+void Spielfeld_Verletzte_Ersetzen(Spielfeld* s);
+
 // The line of player `i` by the middle of his two anchor points in his side's
 // direction of play: 1 defence, 2 midfield, 3 attack.
 int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i);

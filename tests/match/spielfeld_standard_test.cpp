@@ -247,6 +247,25 @@ TEST_F(Standard, APlayerWhoWalkedOffHurtOrSentOffTakesNoRestart) {
   }
 }
 
+// Nor does he stand in a wall: chosen, he walked from the bench into it and,
+// his role over after the kick, stood there out of play to the final whistle.
+TEST_F(Standard, APlayerWhoWalkedOffHurtOrSentOffStandsInNoWall) {
+  for (const uint32_t grund : {SPIELER_VERLETZT, SPIELER_ROT}) {
+    SCOPED_TRACE(grund);
+    for (Spielfeld_Akteur& a : s->akteur) a.rolle = 0;
+    // A free kick for side 1 far from goal: a wall of one from side 0.
+    spieler(5, 5050.0f, 3000.0f);
+    s->spieler[5].status |= grund | SPIELER_HAT_FELD_VERLASSEN;
+    s->akteur[5].aktiv = 0;
+    spieler(6, 5600.0f, 3000.0f);
+    spieler(7, 5900.0f, 3000.0f);
+    Spielfeld_Freistoss(s.get(), 5000.0f, 3000.0f, 1);
+    EXPECT_EQ(s->akteur[5].rolle, 0);
+    EXPECT_EQ(s->akteur[6].rolle, ROLLE_MAUER);
+    EXPECT_EQ(mauer(), 1);
+  }
+}
+
 // A kick-off ends every role left from before: a wall member, a free kick's
 // partner running up or a shooter had no kick-off step, stood where they were
 // and held up the kick-off to the match's end. A player walking on keeps his.

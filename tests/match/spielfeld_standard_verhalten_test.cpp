@@ -323,6 +323,45 @@ TEST_F(Standardschritt, TheManComingOnWaitsAtTheLineForTheManGoingOff) {
   EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
 }
 
+// An opponent who checks the man going off in his stride stops him on the
+// pitch, his walk cleared (as the tackle check leaves him). He walks on and
+// leaves from the bench: taken to have left where he stood, he stood on the
+// pitch, out of play, to the final whistle.
+TEST_F(Standardschritt, TheManGoingOffStoppedOnHisWayWalksOnToTheBench) {
+  s->Zustand = ZUSTAND_STANDARD;
+  s->standard_offen = 1;
+  ball_setzen(2000.0f, 3000.0f);
+  Spielfeld_Akteur& raus = stellen(7, 4700.0f, 1500.0f);
+  raus.aktiv = 1;
+  raus.rolle = ROLLE_GEHT_RAUS;
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 7, 4700.0f, 200.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
+  schritt(7);
+  ASSERT_EQ(raus.rolle, kGehtRausLaeuft);
+  feld_hilfe::ausspielen(s.get(), 7, 10);
+
+  raus.vx = raus.vy = 0.0f;
+  Spielfeld_Aktion& e = raus.aktion[static_cast<uint8_t>(raus.aktion_index) % SPIELFELD_AKTIONEN];
+  e.bild_zeit = 0.0f;
+  e.bild = 0;
+  e.animation = 0;
+  e.tempo = 0.0f;
+  e.halten = 0;
+  ASSERT_GT(raus.y, 0.0f);
+  schritt(7);
+  EXPECT_EQ(raus.rolle, kGehtRausLaeuft);
+  EXPECT_EQ(s->spieler[7].status, SPIELER_AUF_DEM_FELD);
+  EXPECT_FLOAT_EQ(aktion(7).ziel_y, -348.0f);
+  EXPECT_FLOAT_EQ(aktion(7).tempo, 600.0f);
+
+  feld_hilfe::ausspielen(s.get(), 7, 1000);
+  schritt(7);
+  EXPECT_EQ(raus.rolle, 0);
+  EXPECT_EQ(s->spieler[7].status, SPIELER_HAT_FELD_VERLASSEN);
+  EXPECT_FLOAT_EQ(raus.y, -348.0f);
+  EXPECT_EQ(s->standard_offen, 0);
+}
+
 // ---- In a match of two real clubs ----
 
 class Standardspiel : public spielwelt::Spielwelt {
@@ -472,24 +511,29 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     }
     ASSERT_EQ(a.aktiv, 0) << "he never left the pitch";
     EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, sp.nummer, 0, WERT_LESEN), 0);
-    // He sits on the bench and keeps his marks for the records.
+    // He sits on the bench and keeps his marks for the records: his injury,
+    // and that he has left the pitch (a substitute made for him puts him
+    // back on the bench).
     EXPECT_LT(a.y, 0.0f);
     EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
-    EXPECT_NE(sp.status & SPIELER_HAT_FELD_VERLASSEN, 0u);
+    EXPECT_NE(sp.status & (f.cotrainer ? SPIELER_AUF_DER_BANK : SPIELER_HAT_FELD_VERLASSEN), 0u);
     EXPECT_EQ(Spielfeld_Verhalten_Waehlen(s, verletzter), Spielfeld_Verhalten::Keins);
-    // Taken off is he, not a fit teammate.
-    for (int j = 1; j < 16; ++j)
-      if (j != verletzter) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
-    EXPECT_EQ(Spielfeld_Geht_Raus(s, verletzter), f.cotrainer);
-    if (f.cotrainer) EXPECT_TRUE(Spielfeld_Kommt_Rein(s, staerkster));
+    // Taken off is he, not a fit teammate. Play stood for him and still
+    // stands: his substitute comes on at once, before the restart for the
+    // foul is whistled. Made at that restart, he came too late whenever the
+    // final whistle fell in between.
+    for (int j = 1; j < 16; ++j) EXPECT_FALSE(Spielfeld_Geht_Raus(s, j)) << "Spieler " << j;
+    EXPECT_EQ(s->akteur[staerkster].rolle == ROLLE_KOMMT_REIN, f.cotrainer);
+    EXPECT_EQ(s->spieler[staerkster].status == SPIELER_AUF_DEM_FELD, f.cotrainer);
     if (f.manager_wechselt) {
       // As the team screen queues it when a substitute is dropped on him.
       s->wechsel_rein[0][0] = static_cast<int8_t>(rein);
       s->wechsel_raus[0][0] = static_cast<int8_t>(verletzter);
     }
 
-    // Play goes on with the restart for the foul, where the substitution is
-    // made, and on to the half-time whistle and the next kick-off.
+    // Play goes on with the restart for the foul, where a substitution the
+    // manager queued is made, and on to the half-time whistle and the next
+    // kick-off.
     const float bank_x = a.x;
     const float bank_y = a.y;
     const auto weg = [&] {
@@ -526,6 +570,100 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     Spielfeld_Exit();
     ASSERT_TRUE(Spielfeld_Init());
   }
+}
+
+// A hurt player the half-time whistle catches limping off leaves the pitch
+// with it. The whistle may come from the match day, outside the match's own
+// step, and asks nobody; at the break the co-trainer brings a substitute on
+// for him, in the kick-off of the next half, which the match's own random
+// numbers play.
+TEST_F(Standardspiel, AHurtPlayerTheHalfTimeWhistleCatchesWalkingOffIsReplacedAtTheBreak) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  s->cotrainer[0] = 1;
+  s->cotrainer[1] = 0;
+  const auto spielt = [s](int j) { return s->spieler[j].status == SPIELER_AUF_DEM_FELD && s->akteur[j].aktiv; };
+  int verletzter = -1;
+  int anfangs = 0;
+  std::vector<int> bank;
+  for (int j = 0; j < 16; ++j) {
+    if (s->spieler[j].status == SPIELER_AUF_DER_BANK) bank.push_back(j);
+    if (!spielt(j)) continue;
+    ++anfangs;
+    if (!s->akteur[j].torwart && verletzter < 0) verletzter = j;
+  }
+  ASSERT_GE(verletzter, 1);
+  const int uebrig = s->wechsel_uebrig[0];
+  ASSERT_GT(uebrig, 0);
+
+  Spielfeld_Spieler& sp = s->spieler[verletzter];
+  sp.status |= SPIELER_VERLETZT;
+  s->akteur[verletzter].rolle = kVerletztGeht;
+  Spielfeld_Halbzeitpfiff(lock);
+  EXPECT_EQ(s->akteur[verletzter].aktiv, 0);
+  EXPECT_FALSE(Spielfeld_Geht_Raus(s, verletzter));
+  for (int n = 0; n < 600; ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock), s);
+  for (int n = 0; n < 200; ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+
+  EXPECT_EQ(sp.status & SPIELER_AUF_DEM_FELD, 0u);
+  EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
+  EXPECT_EQ(s->wechsel_uebrig[0], uebrig - 1);
+  int spielen = 0;
+  for (int j = 0; j < 16; ++j) spielen += spielt(j) ? 1 : 0;
+  EXPECT_EQ(spielen, anfangs);
+  // The substitute plays from the kick-off on.
+  for (int j : bank)
+    if (spielt(j)) EXPECT_GE(s->akteur[j].y, 0.0f) << "Spieler " << j;
+}
+
+// A hurt player whose walk ends while a restart is being set up finds the
+// co-trainer unable to choose then; at the next stoppage a substitute comes
+// on for him. Left so, his side played on one short to the end.
+TEST_F(Standardspiel, AHurtPlayerGoneWhileARestartIsSetUpIsReplacedAtTheNextStoppage) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  s->cotrainer[0] = 1;
+  s->cotrainer[1] = 0;
+  const auto spielt = [s](int j) { return s->spieler[j].status == SPIELER_AUF_DEM_FELD && s->akteur[j].aktiv; };
+  int verletzter = -1;
+  int anfangs = 0;
+  for (int j = 0; j < 16; ++j) {
+    if (!spielt(j)) continue;
+    ++anfangs;
+    if (!s->akteur[j].torwart && verletzter < 0) verletzter = j;
+  }
+  ASSERT_GE(verletzter, 1);
+  const int uebrig = s->wechsel_uebrig[0];
+
+  // A throw-in is set up as his walk ends.
+  s->Zustand = ZUSTAND_EINWURF;
+  s->neustart = 1;
+  Spielfeld_Akteur& a = s->akteur[verletzter];
+  s->spieler[verletzter].status |= SPIELER_VERLETZT;
+  a.rolle = kVerletztWeg;
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s, verletzter, a.x, a.y, 0.0f, 0, 0, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+  Spielfeld_Standard(s, verletzter, 0);
+  ASSERT_EQ(a.aktiv, 0);
+  EXPECT_FALSE(Spielfeld_Geht_Raus(s, verletzter));
+
+  // The next stoppage: a throw-in for side 1, played on.
+  s->neustart = 0;
+  s->ballhalter = -1;
+  s->letzte_seite = 0;
+  Spielfeld_Akteur_Setzen(s, AKTEUR_BALL, 5400, SPIELFELD_BREITE, 0);
+  s->akteur[AKTEUR_BALL].vx = s->akteur[AKTEUR_BALL].vy = 0.0f;
+  for (int n = 0; n < 400 && s->Zustand != ZUSTAND_SPIEL; ++n)
+    Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  ASSERT_EQ(s->Zustand, ZUSTAND_SPIEL);
+
+  EXPECT_EQ(s->spieler[verletzter].status & SPIELER_AUF_DEM_FELD, 0u);
+  EXPECT_EQ(s->wechsel_uebrig[0], uebrig - 1);
+  int spielen = 0;
+  for (int j = 0; j < 16; ++j) spielen += spielt(j) ? 1 : 0;
+  EXPECT_EQ(spielen, anfangs);
 }
 
 struct Neustartfall {

@@ -345,15 +345,39 @@ TEST_F(CoTrainer, HeQueuesOnlyWhenHeMayAndTheSideHasSubstitutionsLeft) {
   }
 }
 
-TEST_F(CoTrainer, APlayerNamedToGoOffReplacesHisChoiceAndAFoulerGoesAlone) {
-  s->foul_spieler = 6;
-  paar(0, 0, 14, 6);
-  Spielfeld_Auswechslung_Pruefen(s.get(), 0, WECHSEL_DEFENSIV, 1);
-  // The fouler on his way off loses his replacement; the new pair goes behind.
-  EXPECT_EQ(s->wechsel_rein[0][0], -1);
-  EXPECT_EQ(s->wechsel_raus[0][0], 6);
-  EXPECT_EQ(s->wechsel_rein[0][1], 11);
-  EXPECT_EQ(s->wechsel_raus[0][1], 1);
+// The last foul's fouler stays named long after the foul: only one sent off
+// goes without his replacement. One booked keeps his; stripped of him, the
+// pair took a fit man off alone and the side played on one short.
+TEST_F(CoTrainer, APlayerNamedToGoOffReplacesHisChoiceAndOnlyAFoulerSentOffGoesAlone) {
+  struct Fall {
+    const char* name;
+    uint32_t karte;  // the fouler's state bits of his card
+    int8_t rein;     // who comes on for him
+  };
+  for (const Fall& f : {Fall{"vom Platz gestellt", SPIELER_ROT, -1}, Fall{"verwarnt", 0, 14}}) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    s->foul_spieler = 6;
+    s->spieler[6].status = SPIELER_AUF_DEM_FELD | f.karte;
+    s->spieler[6].karte = f.karte ? KARTE_ROT : KARTE_GELB;
+    paar(0, 0, 14, 6);
+    Spielfeld_Auswechslung_Pruefen(s.get(), 0, WECHSEL_DEFENSIV, 1);
+    EXPECT_EQ(s->wechsel_rein[0][0], f.rein);
+    EXPECT_EQ(s->wechsel_raus[0][0], 6);
+    EXPECT_EQ(s->wechsel_rein[0][1], 11);  // the new pair goes behind
+    EXPECT_EQ(s->wechsel_raus[0][1], 1);
+
+    // Made at a kick-off, the side keeps its numbers, a man sent off aside.
+    const auto spielen = [this] {
+      int n = 0;
+      for (int i = 0; i < 16; ++i) n += s->spieler[i].status == SPIELER_AUF_DEM_FELD ? 1 : 0;
+      return n;
+    };
+    const int vorher = spielen();
+    s->Zustand = ZUSTAND_ANSTOSS;
+    Spielfeld_Auswechseln(s.get());
+    EXPECT_EQ(spielen(), vorher);
+  }
 }
 
 }  // namespace
