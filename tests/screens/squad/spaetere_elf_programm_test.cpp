@@ -1,12 +1,13 @@
-// The first two months of a new game with its defaults, at the easiest level
-// (whose assistant sets the line-up) and at the middle one (where the line-up
-// screen fills the stored line-up the manager plays), as
-// a player meets them: he ends his turn day by day and, on the morning of
-// each match of his club, looks at his line-up screen and ends the turn
-// there. On no match day does the eleven that kicks off leave a fit player
-// out for one of his own line who is 100 weaker, by the strength his row on
-// the line-up screen shows ("KIT"). The screen on a match day late in August
-// is in the picture spaetere_elf.png.
+// The first two months of a new game with its defaults on the full demo, at
+// the easiest level (whose assistant sets the line-up) and at the middle one
+// (where the line-up screen fills the stored line-up the manager plays), as a
+// player meets them: he ends his turn day by day and, on the morning of each
+// match of his club, looks at his line-up screen and ends the turn there. On
+// no match day does the eleven that kicks off leave a fit player (available,
+// his match strain below the 50 from which the assistant spares a player) out
+// for one of his own line who is 100 weaker, by the strength his row on the
+// line-up screen shows ("KIT"). The screen at the easiest level on the first
+// match from 21 August on is in the picture spaetere_elf.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
