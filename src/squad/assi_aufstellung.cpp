@@ -59,6 +59,9 @@ constexpr int kFern = 75;
 // goalkeepers (the one in goal included), defence, midfield, attack.
 constexpr int kBankGrenze[4] = {2, 1, 1, 1};
 
+// Where a run put a player.
+enum class Platz : uint8_t { Draussen, Elf, Bank };
+
 // One available player of the run.
 struct Kandidat {
   int spnr;
@@ -66,10 +69,13 @@ struct Kandidat {
   int zeile;     // favourite cell of a field player
   int spalte;
   int32_t gesamt;        // noisy overall value
+  int32_t staerke;       // overall value without the noise: nine times the strength his page shows
   int32_t erschoepfung;  // match exhaustion, counted from 50 on
   int32_t attribute[SP_ATTRIBUT_BLOCK];
   int32_t gewichtet;  // his word attributes weighted for his favourite row
   bool vergeben;
+  Platz platz;
+  bool gebunden;  // on the place the manager stored him for
 };
 
 // The formation a run fills: ten slots with their five places, and the stored
@@ -428,6 +434,8 @@ void kader_bewerten(Lauf& l) {
     std::memset(werte[i], 0, sizeof werte[i]);
     k.spnr = spnr;
     k.vergeben = false;
+    k.platz = Platz::Draussen;
+    k.gebunden = false;
     Spieler_Attribut(spnr, k.attribute, WERT_LESEN);
     int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
     k.torwart = lieb == SP_POSITION_TORWART;
@@ -435,7 +443,8 @@ void kader_bewerten(Lauf& l) {
       ++l.zahlen.torwarte;
       k.zeile = k.spalte = 0;
       k.erschoepfung = 0;
-      k.gesamt = verrauscht(k.attribute[0] * 9, l.faehigkeit);
+      k.staerke = k.attribute[0] * 9;
+      k.gesamt = verrauscht(k.staerke, l.faehigkeit);
       if (umgebung) grob_addieren(l.grob[ASSI_GROBFELD_TORWARTE], k.gesamt / 9);
       continue;
     }
@@ -448,6 +457,7 @@ void kader_bewerten(Lauf& l) {
     k.erschoepfung = belastung < 50 ? 0 : belastung;
     int32_t summe = 0;
     for (int a = 0; a < SP_ANZAHL_HAUPTATTRIBUTE; ++a) summe += k.attribute[a];
+    k.staerke = summe;
     k.gesamt = verrauscht(summe, l.faehigkeit);
 
     Eignungen eig;
@@ -513,6 +523,7 @@ void slots_nachbewerten(Lauf& l, int n) {
 void auf_slot(Lauf& l, Kandidat& k, int slot, int32_t anweisung) {
   const Formation_Spieler& p = l.f.platz[slot];
   k.vergeben = true;
+  k.platz = Platz::Elf;
   tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
   Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
   tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, zelle(p.platz[0]));
@@ -552,6 +563,7 @@ void feld_besetzen(Lauf& l, int n) {
       besetzt[slot] = true;
       Kandidat& k = kandidaten[beste];
       auf_slot(l, k, slot, l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
+      k.gebunden = binden;
     }
   }
   const bool fuer_alle = !l.spieler_binden || l.luecken_fuellen;
@@ -610,9 +622,12 @@ void tor_und_bank(Lauf& l, int n) {
   bool erste_wahl = true;
   while (ersatz < kErsatzspieler) {
     int beste = -1;
+    bool gebunden = false;
     // In the first choice a manager's stored goalkeeper binds, as long as he can play.
-    if (erste_wahl && l.spieler_binden) beste = bank_wahl(linien, torwarte, l.anzahl, l.f.spieler[n]);
-    const bool gebunden = beste >= 0;
+    if (erste_wahl && l.spieler_binden) {
+      beste = bank_wahl(linien, torwarte, l.anzahl, l.f.spieler[n]);
+      gebunden = beste >= 0;
+    }
     if (beste < 0) beste = bank_wahl(linien, torwarte, l.anzahl, kJeder);
     if (beste < 0) break;
     const int ersatz_im_tor = erste_wahl ? ersatztorwart(l.anzahl) : -1;
@@ -627,6 +642,9 @@ void tor_und_bank(Lauf& l, int n) {
       continue;
     }
     k.vergeben = true;
+    // A field player standing in goal stays there: the lines' exchange
+    // below weighs a line's field players only.
+    k.gebunden = gebunden || ersatz_im_tor >= 0;
     if ((k.torwart && torwarte < 3) || ersatz_im_tor >= 0) {
       const int32_t anweisung = l.anweisungen_binden
                                     ? l.f.anweisung[FORMATION_FELDSPIELER]
@@ -637,8 +655,10 @@ void tor_und_bank(Lauf& l, int n) {
       for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, ecken[z]);
       if (torwarte == 0) {
         Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+        k.platz = Platz::Elf;
       } else if (torwarte == 1) {
         Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+        k.platz = Platz::Bank;
         ++ersatz;
       }
       ++torwarte;
@@ -646,9 +666,54 @@ void tor_und_bank(Lauf& l, int n) {
       continue;
     }
     Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+    k.platz = Platz::Bank;
     if (!k.torwart) Assi_Zone_Setzen(l.team, k.spnr, k.zeile, k.spalte, true, false);
     ++ersatz;
     ++linien[linie(k)];
+  }
+}
+
+// What a player is worth to his line today: his overall value without the
+// noise, cut for a worn-out player as his value at a place is.
+int32_t linienwert(const Kandidat& k) { return (100 - k.erschoepfung / 2) * k.staerke / 100; }
+
+// The places go by how well a player suits them, and a player whose
+// favourite cell lies far out, in a corner or on a wing, suits every place
+// of a formation worse than a far weaker one who stands nearer it: chosen
+// place by place, a line's best players sat on the bench while weak ones of
+// their line played. Who of a line plays goes by his worth to the line; the
+// places keep what the choice gave them. So while a player of a line who is
+// left out is worth more than one of his line who plays, he takes that one's
+// place (position, zone, instructions) and the other takes his (the bench, or
+// none). A player the manager bound to his place keeps it. The worth is the
+// one the page shows, not the assistant's estimate: his noise is how well he
+// judges a place, and it never keeps a line's better player out.
+void linien_ausgleichen(Lauf& l) {
+  for (int li = 0; li < 4; ++li) {
+    for (;;) {
+      int drin = -1, draussen = -1;
+      for (int i = 0; i < l.anzahl; ++i) {
+        const Kandidat& k = kandidaten[i];
+        if (linie(k) != li) continue;
+        if (k.platz == Platz::Elf && !k.gebunden && (drin < 0 || linienwert(k) < linienwert(kandidaten[drin])))
+          drin = i;
+        if (k.platz != Platz::Elf && (draussen < 0 || linienwert(k) > linienwert(kandidaten[draussen]))) draussen = i;
+      }
+      if (drin < 0 || draussen < 0 || linienwert(kandidaten[draussen]) <= linienwert(kandidaten[drin])) break;
+      Kandidat& ein = kandidaten[draussen];
+      Kandidat& aus = kandidaten[drin];
+      for (int code : {int{TEAMSP_POSITION}, TEAMSP_ZONE_1 + 0, TEAMSP_ZONE_1 + 1, TEAMSP_ZONE_1 + 2, TEAMSP_ZONE_1 + 3,
+                       int{TEAMSP_ANWEISUNGEN}})
+        tsp_setzen(code, l.team, ein.spnr, tsp(code, l.team, aus.spnr));
+      Teamspieler_Wert(TEAMSP_FLAGS, l.team, ein.spnr, kElfBank, WERT_BITS_LOESCHEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, l.team, ein.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, l.team, aus.spnr, kElfBank, WERT_BITS_LOESCHEN);
+      std::swap(ein.platz, aus.platz);
+      if (aus.platz == Platz::Bank) {
+        Teamspieler_Wert(TEAMSP_FLAGS, l.team, aus.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+        if (!aus.torwart) Assi_Zone_Setzen(l.team, aus.spnr, aus.zeile, aus.spalte, true, false);
+      }
+    }
   }
 }
 
@@ -750,6 +815,7 @@ void aufstellen(Lauf& l) {
   if (l.flags & ASSI_ANFRAGE_AUFSTELLUNG) slots_nachbewerten(l, n);
   feld_besetzen(l, n);
   tor_und_bank(l, n);
+  linien_ausgleichen(l);
   if (l.gegner >= 0 && l.gegner < Team_Anzahl() && l.gegner != l.team) manndecker_setzen(l);
 }
 

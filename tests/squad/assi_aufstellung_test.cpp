@@ -401,6 +401,45 @@ TEST_F(AssiAufstellung, StrongCentralPlayersTakeTheWingsFromWeakWingers) {
   }
 }
 
+// A player whose favourite cell lies far from every place of the formation,
+// in a corner of the pitch, suits each of them worse than a far weaker player
+// of his line who stands near one. He plays all the same, in the place of his
+// line's weakest, unless the last match wore him out.
+TEST_F(AssiAufstellung, ALinesStrongPlayerFarFromEveryPlacePlaysInPlaceOfItsWeakest) {
+  struct Fall {
+    int team, zeile, spalte, erschoepfung;
+    bool spielt;
+  };
+  const Formation_Spieler* f = Spieler_Einsetzen_Formation(0);
+  ASSERT_NE(f, nullptr);
+  for (const Fall fall : {
+           Fall{0, 0, 16, 0, true},    // a defender in the corner of his own goal line
+           Fall{1, 26, 0, 0, true},    // a forward in the opponent's corner
+           Fall{2, 0, 16, 60, false},  // worn out by the last match, he rests
+       }) {
+    SCOPED_TRACE(testing::Message() << "team " << fall.team);
+    torwart(fall.team, 800);
+    // Each place of the formation taken by a player standing on it; the
+    // weakest of the strong one's line on the place nearest to him.
+    const int nah = fall.zeile < 9 ? 4 : 9;  // (7, 15) for a defender, (22, 8) for a forward
+    int schwach = -1;
+    for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+      const int s = spieler(fall.team, f[i].platz[0].zeile, f[i].platz[0].spalte, i == nah ? 780 : 850);
+      if (i == nah) schwach = s;
+    }
+    const int stark = spieler(fall.team, fall.zeile, fall.spalte, 950);
+    Spieler_Wert(SP_SPIELERSCHOEPFUNG, stark, fall.erschoepfung, WERT_SCHREIBEN);
+    Team_Wert(TEAM_WERT_170, fall.team, 0, WERT_SCHREIBEN);
+    aufstellen(fall.team, -1, ASSI_ANFRAGE_AUFFUELLEN);
+
+    ASSERT_EQ(mit_flag(fall.team, kElf).size(), 11u);
+    EXPECT_EQ((flags(fall.team, stark) & kElf) != 0, fall.spielt);
+    EXPECT_EQ((flags(fall.team, schwach) & kElf) != 0, !fall.spielt);
+    if (fall.spielt)
+      EXPECT_EQ(tsp(TEAMSP_POSITION, fall.team, stark), f[nah].platz[0].zeile * 17 + f[nah].platz[0].spalte);
+  }
+}
+
 // Asked for nothing, the run completes the line-up: a whole eleven stays as it
 // is, even one the assistant would not choose; one who cannot play leaves a
 // gap that is filled again.

@@ -137,6 +137,27 @@ void manager_einrichten() {
   host::skript::aufruf([zahl] { manager_abwarten(zahl); });
 }
 
+// The difficulty level the player picks on the set-up screen before its
+// start button: a right click on the level's field and the level's entry of
+// the menu that opens, as a player chooses it.
+void stufe_waehlen() {
+  const Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(EINGANG_ICON_SCHWIERIGKEIT);
+  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) || feld == nullptr ||
+      !Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_SCHWIERIGKEIT)) {
+    host::skript::warten(1);
+    host::skript::aufruf(&stufe_waehlen);
+    return;
+  }
+  const int x = feld->x + std::max<int>(feld->breite, 2) / 2, y = feld->y + std::max<int>(feld->hoehe, 2) / 2;
+  rechts_klicken(x, y);
+  Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(EINGANG_ICON_SCHWIERIGKEIT);
+  if (const Menue_Kontextmenue* menue = Eingang_Kontextmenue(icon)) menue_eintrag_waehlen(*menue, neue_stufe, x, y);
+  if (neue_manager > 1)
+    host::skript::aufruf(&manager_einrichten);
+  else
+    host::skript::aufruf(&Saison_Einrichtung_Starten);
+}
+
 // The step-by-step run under way.
 bool (*lauf_schritt)() = nullptr;
 int lauf_blicke = 0, lauf_hoechstens = 0;
@@ -294,6 +315,7 @@ void startknopf_klicken(int knopf) {
 }
 
 int neue_manager = 1;
+int neue_stufe = -1;
 bool phasen_selbst = false;
 bool szenen_selbst = false;
 bool koepfe_selbst = false;
@@ -368,7 +390,9 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     zurueckgehalten = host::skript::herausnehmen();
     startknopf_klicken(startwahl);
     Menue_Requester_Unterdrueckt = 1;
-    if (neue_manager > 1)
+    if (neue_stufe >= 0)
+      host::skript::aufruf(&stufe_waehlen);
+    else if (neue_manager > 1)
       host::skript::aufruf(&manager_einrichten);
     else
       host::skript::aufruf(&Saison_Einrichtung_Starten);
@@ -415,6 +439,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Spiel_Schleife = nullptr;
   neue_manager = 1;
   koepfe_selbst = false;
+  neue_stufe = -1;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.
   host::skript::einreihen(std::move(zurueckgehalten));

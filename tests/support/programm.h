@@ -59,6 +59,10 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 // start button, each on the set-up's "next manager" button (1: the default,
 // the one manager). Set back to 1 after each run.
 extern int neue_manager;
+// The difficulty level (0 "Babyleicht" .. 4) the player of the next run's new
+// game picks on the set-up screen before he starts it; -1 (the default)
+// leaves the set-up's own. Set back to -1 after each run.
+extern int neue_stufe;
 
 // The same on a copy of another installation (its app folder and the registry
 // file naming it), the large league system for one.

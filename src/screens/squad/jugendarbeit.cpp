@@ -158,6 +158,9 @@ void uebernehmen_klick(Menue_Icon*, uint32_t) {
 
 // Room of an entry's lines before the pre-contract column.
 constexpr int ZEILE_RAUM = 414 - 6 - 4;
+// A fourth line stands below the pre-contract column's three: it has the
+// whole row.
+constexpr int VIERTE_ZEILE_RAUM = LISTE_BREITE - 6 - 4;
 
 // An entry's lines as its row shows them: where each stands and in which
 // font its attributes go.
@@ -169,9 +172,10 @@ struct Eintrag_Zeilen {
 
 // The line of attributes that is too wide for its room breaks after a name
 // and goes on under the first name, the row's lines closer together to make
-// room for a fourth; where two lines of the list's font do not hold it, two
-// lines of the tiny font do. Only a list that even those cannot hold (near
-// every attribute there is) ends in "…".
+// room for a fourth, which runs on below the pre-contract column; where two
+// lines of the list's font do not hold it, two lines of the tiny font do.
+// Only a list that even those cannot hold (near every attribute there is)
+// ends in "…".
 Eintrag_Zeilen eintrag_zeilen(Font* f, const std::string& text) {
   Eintrag_Zeilen z;
   z.font = f;
@@ -215,11 +219,11 @@ Eintrag_Zeilen eintrag_zeilen(Font* f, const std::string& text) {
     }
     if (n < namen.size()) eins += ",";
     for (std::size_t k = n; k < namen.size(); ++k) zwei += (k > n ? ", " : "") + namen[k];
-    const bool passt = Text_Breite(font, (einzug + zwei).c_str()) <= ZEILE_RAUM;
+    const bool passt = Text_Breite(font, (einzug + zwei).c_str()) <= VIERTE_ZEILE_RAUM;
     if (!passt && font != klein && klein != nullptr) continue;
     z.font = font;
     z.text[2] = eins;
-    z.text.push_back(einzug + (passt ? zwei : Text_Mit_Punkten(font, zwei, ZEILE_RAUM - einzug_x)));
+    z.text.push_back(einzug + (passt ? zwei : Text_Mit_Punkten(font, zwei, VIERTE_ZEILE_RAUM - einzug_x)));
     // Four lines in the row of 52: 11, 23, 35, 47.
     z.y = {11, 23, 35, 47};
     return z;
@@ -247,20 +251,27 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   // Three lines of the entry, the pre-contract beside them; a long list of
   // attributes goes on in a fourth (eintrag_zeilen).
   const Eintrag_Zeilen zeilen = eintrag_zeilen(f, Jugendarbeit_Eintrag_Text(team, spnr, i + 1));
-  for (std::size_t k = 0; k < zeilen.text.size(); ++k)
+  const auto zeile_zeichnen = [&](std::size_t k) {
     Text_Ausgabe(b, k < 2 ? f : zeilen.font, "^c%05d%s", 6, zeilen.y[k], static_cast<int>(k == 0 ? gold() : blass()),
                  zeilen.text[k].c_str());
-  // The pre-contract column stands over what a long line of attributes leaves.
+  };
+  const bool vier = zeilen.text.size() > 3;
+  for (std::size_t k = 0; k < zeilen.text.size() && k < 3; ++k) zeile_zeichnen(k);
+  // The pre-contract column stands over what a long line of attributes
+  // leaves; beside four lines it takes the places of their first three, and
+  // the fourth runs on below it.
   Bitmap_Rechteck_Fuellen(b, 414, 0, b->breite - 414, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
   const std::string vv = Jugendarbeit_Vorvertrag_Text(team, spnr);
   std::size_t von = 0;
   for (int zeile = 0; zeile < 3 && von <= vv.size(); ++zeile) {
     const std::size_t bis = vv.find("^l", von);
-    Text_Ausgabe(b, f, "^c%05d%s", 420, 12 + 14 * zeile, static_cast<int>(eigener ? gold() : blass()),
+    Text_Ausgabe(b, f, "^c%05d%s", 420, vier ? zeilen.y[static_cast<std::size_t>(zeile)] : 12 + 14 * zeile,
+                 static_cast<int>(eigener ? gold() : blass()),
                  vv.substr(von, bis == std::string::npos ? std::string::npos : bis - von).c_str());
     if (bis == std::string::npos) break;
     von = bis + 2;
   }
+  if (vier) zeile_zeichnen(3);
 }
 
 void zeile_klick(Menue_Icon* icon, uint32_t) {
