@@ -144,7 +144,8 @@ TEST(TeamscreenNamenProgramm, NamesInTheListAndOnTheBenchesStandWhole) {
   ASSERT_EQ(lauf.liste.size(), 11u);
   ASSERT_FALSE(lauf.bank.empty());
   EXPECT_NE(std::find(lauf.liste.begin(), lauf.liste.end(), kLang), lauf.liste.end());
-  EXPECT_EQ(std::count(lauf.bank.begin(), lauf.bank.end(), kLang), 2);
+  // The two given the name, and any of the demo's own players of that name.
+  EXPECT_GE(std::count(lauf.bank.begin(), lauf.bank.end(), kLang), 2);
   for (const std::string& name : lauf.liste)
     EXPECT_TRUE(ganz_gezeichnet({name, "^bb" + name + "^be"})) << "list: " << name;
   for (const std::string& name : lauf.bank) EXPECT_TRUE(ganz_gezeichnet({"^tl0018" + name})) << "bench: " << name;
