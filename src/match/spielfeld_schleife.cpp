@@ -335,6 +335,13 @@ void ruheaktion(Spielfeld_Akteur& a, int i, Spielfeld_Aktion& akt) {
   akt.bild = 0;
 }
 
+// Play stands with nobody to restart it by taking the ball: the sides walk
+// off, substitutes walk into place, a hurt player is seen to, a goal is
+// cheered.
+bool ohne_ausfuehrenden(int32_t z) {
+  return z == ZUSTAND_ABGANG || z == ZUSTAND_STANDARD || z == ZUSTAND_FOUL || z == ZUSTAND_TOR;
+}
+
 // The actors' step; true when any of them moved.
 bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
   bool bewegt = false;
@@ -388,7 +395,14 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
     }
   }
   s.denk_countdown = std::max(s.denk_countdown, int32_t{1});
-  if ((frei || s.Zustand != zustand_vorher) && (s.neustart || s.Zustand == ZUSTAND_SPIEL))
+  // The chasers are chosen again while the ball is free: in open play, and
+  // in a restart whose taker has not been found yet. A stoppage that has no
+  // taker finds none: choosing again there only called for the restart's
+  // set-up once more, which takes the step from the actors, and everybody
+  // stood still every other step for as long as play stood (a hurt player
+  // limped off at half his pace while the match clock ran on).
+  if ((frei || s.Zustand != zustand_vorher) && (s.neustart || s.Zustand == ZUSTAND_SPIEL) &&
+      !ohne_ausfuehrenden(s.Zustand))
     Spielfeld_Balljaeger_Waehlen(&s);
   if (s.denk_akku <= 0.0f) s.denk_akku += s.denk_intervall;
   return bewegt;

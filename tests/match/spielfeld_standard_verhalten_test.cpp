@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "feld_hilfe.h"
@@ -490,7 +491,7 @@ TEST_F(Standardspiel, TheHurtPlayerLeavesThePitchAndIsTheOneSubstituted) {
     Spielfeld_Spieler& sp = s->spieler[verletzter];
     // The foul has put him down, as the tackle check leaves it. Should he get
     // up unhurt he is brought down again, until one foul has hurt him.
-    const auto foul = [s, &a, &sp, verletzter, foulender] {
+    const auto foul = [s, &a, &sp, verletzter] {
       Spielfeld_Zustand_Neutral(s);
       s->Zustand = ZUSTAND_FOUL;
       s->foul = 2;
@@ -664,6 +665,92 @@ TEST_F(Standardspiel, AHurtPlayerGoneWhileARestartIsSetUpIsReplacedAtTheNextStop
   int spielen = 0;
   for (int j = 0; j < 16; ++j) spielen += spielt(j) ? 1 : 0;
   EXPECT_EQ(spielen, anfangs);
+}
+
+// Play stands with nobody to take the ball: a hurt player is seen to and
+// limps off, a goal is cheered. The stoppage is set up once, in its first
+// step; after that the players go on at every step. Set up again and again,
+// it took every other step from them: they stood still, a hurt player limped
+// off at half his pace, and the match clock ran on.
+constexpr int32_t kHinken = 416;  // cm/s, a hurt player's pace
+
+struct Stillstandfall {
+  const char* name;
+  int32_t zustand;
+  // Stops play, with player `spieler` of side 0 at hand; gives the one who
+  // limps off, or -1.
+  std::function<int(Spielfeld*, int spieler)> anhalten;
+};
+
+TEST_F(Standardspiel, WhilePlayStandsWithNobodyToTakeTheBallEveryStepMovesThePlayers) {
+  const Stillstandfall faelle[] = {
+      {"ein Verletzter humpelt vom Platz", ZUSTAND_FOUL,
+       [](Spielfeld* s, int i) {
+         // As the foul and his injury leave him: limping toward the touch line.
+         Spielfeld_Zustand_Neutral(s);
+         s->Zustand = ZUSTAND_FOUL;
+         s->foul = 2;
+         s->ballhalter = -1;
+         s->neustart = 0;
+         s->spieler[i].status |= SPIELER_VERLETZT;
+         Spielfeld_Akteur& a = s->akteur[i];
+         a.rolle = kVerletztGeht;
+         EXPECT_TRUE(Spielfeld_Aktion_Setzen(s, i, std::trunc(a.x), 0.0f, 0.0f, kHinken, 2, 0, -1.0f, 0, -1, 1, 5,
+                                             AKTION_AKTUELL_IMMER, 0));
+         return i;
+       }},
+      {"Tor", ZUSTAND_TOR,
+       [](Spielfeld* s, int) {
+         // As the ball goes in the players run on.
+         for (int j = 0; j < SPIELFELD_SPIELER; ++j) {
+           const Spielfeld_Akteur& a = s->akteur[j];
+           if (s->spieler[j].status != SPIELER_AUF_DEM_FELD) continue;
+           EXPECT_TRUE(Spielfeld_Aktion_Setzen(s, j, std::trunc(a.x), a.y < 3403.0f ? 6806.0f : 0.0f, 0.0f, 600, 4, 0,
+                                               -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+         }
+         // As the goal line leaves play.
+         for (int j = 0; j < SPIELFELD_SPIELER; ++j) s->akteur[j].ball_anspruch = 0;
+         s->neustart = 1;
+         s->ballhalter = -1;
+         s->Zustand = ZUSTAND_TOR;
+         s->neustart_countdown = 30;
+         return -1;
+       }},
+  };
+  for (const Stillstandfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spielfeld* s = anlegen();
+    ASSERT_NE(s, nullptr);
+    int spieler = -1;
+    for (int j = 1; j < 16 && spieler < 0; ++j)
+      if (s->spieler[j].status == SPIELER_AUF_DEM_FELD) spieler = j;
+    ASSERT_GE(spieler, 1);
+    const int hinkt = f.anhalten(s, spieler);
+    ASSERT_EQ(s->Zustand, f.zustand);
+
+    float x[SPIELFELD_SPIELER];
+    float y[SPIELFELD_SPIELER];
+    for (int n = 0; n < 12; ++n) {
+      for (int j = 0; j < SPIELFELD_SPIELER; ++j) {
+        x[j] = s->akteur[j].x;
+        y[j] = s->akteur[j].y;
+      }
+      Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+      ASSERT_EQ(s->Zustand, f.zustand) << "Schritt " << n;
+      bool bewegt = false;
+      for (int j = 0; j < SPIELFELD_SPIELER; ++j) bewegt = bewegt || s->akteur[j].x != x[j] || s->akteur[j].y != y[j];
+      // The stoppage's set-up may take its first step.
+      if (n == 0) continue;
+      EXPECT_TRUE(bewegt) << "Schritt " << n;
+      if (hinkt >= 0) {
+        const Spielfeld_Akteur& h = s->akteur[hinkt];
+        EXPECT_NEAR(std::hypot(h.x - x[hinkt], h.y - y[hinkt]), kHinken * SPIELFELD_SCHRITT_ZEIT / 1000.0f, 0.5f)
+            << "Schritt " << n;
+      }
+    }
+    Spielfeld_Exit();
+    ASSERT_TRUE(Spielfeld_Init());
+  }
 }
 
 struct Neustartfall {
