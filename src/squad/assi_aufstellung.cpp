@@ -596,12 +596,13 @@ int bank_wahl(const int linien[4], int torwarte, int anzahl, int nur) {
 // cell in front of the own goal best stands in goal (the first in list order
 // on a tie); -1 when nobody is left.
 int ersatztorwart(int anzahl) {
+  for (int i = 0; i < anzahl; ++i)
+    if (kandidaten[i].torwart && !kandidaten[i].vergeben) return -1;
   int beste = -1;
   int bester_wert = 0;
   for (int i = 0; i < anzahl; ++i) {
     const Kandidat& k = kandidaten[i];
     if (k.vergeben) continue;
-    if (k.torwart) return -1;
     const int wert = eignung(k.gewichtet, k.zeile, k.spalte, 0, RAUM_SPALTEN / 2, false);
     if (beste < 0 || wert > bester_wert) {
       beste = i;
@@ -689,17 +690,22 @@ int32_t linienwert(const Kandidat& k) { return (100 - k.erschoepfung / 2) * k.st
 // one the page shows, not the assistant's estimate: his noise is how well he
 // judges a place, and it never keeps a line's better player out.
 void linien_ausgleichen(Lauf& l) {
+  int8_t linien[MAX_SPIELER_PRO_TEAM];
+  int32_t werte_linie[MAX_SPIELER_PRO_TEAM];
+  for (int i = 0; i < l.anzahl; ++i) {
+    linien[i] = static_cast<int8_t>(linie(kandidaten[i]));
+    werte_linie[i] = linienwert(kandidaten[i]);
+  }
   for (int li = 0; li < 4; ++li) {
     for (;;) {
       int drin = -1, draussen = -1;
       for (int i = 0; i < l.anzahl; ++i) {
+        if (linien[i] != li) continue;
         const Kandidat& k = kandidaten[i];
-        if (linie(k) != li) continue;
-        if (k.platz == Platz::Elf && !k.gebunden && (drin < 0 || linienwert(k) < linienwert(kandidaten[drin])))
-          drin = i;
-        if (k.platz != Platz::Elf && (draussen < 0 || linienwert(k) > linienwert(kandidaten[draussen]))) draussen = i;
+        if (k.platz == Platz::Elf && !k.gebunden && (drin < 0 || werte_linie[i] < werte_linie[drin])) drin = i;
+        if (k.platz != Platz::Elf && (draussen < 0 || werte_linie[i] > werte_linie[draussen])) draussen = i;
       }
-      if (drin < 0 || draussen < 0 || linienwert(kandidaten[draussen]) <= linienwert(kandidaten[drin])) break;
+      if (drin < 0 || draussen < 0 || werte_linie[draussen] <= werte_linie[drin]) break;
       Kandidat& ein = kandidaten[draussen];
       Kandidat& aus = kandidaten[drin];
       for (int code : {int{TEAMSP_POSITION}, TEAMSP_ZONE_1 + 0, TEAMSP_ZONE_1 + 1, TEAMSP_ZONE_1 + 2, TEAMSP_ZONE_1 + 3,
