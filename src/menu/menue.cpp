@@ -590,6 +590,26 @@ void Menue_Rahmen_Aufbauen(int flag) {
   }
 }
 
+namespace {
+
+// Today's opponent of the manager whose turn it is; without a match the club
+// counts as playing at home.
+void gegner_nehmen() {
+  Menue_Screen_Daten& s = Menue_Screen;
+  int auswaerts = 0;
+  s.gegner = s.manager >= 0 ? Menue_Spiel_Haken.Spieltag_Gegner(s.manager, &auswaerts) : -1;
+  s.auswaerts = s.gegner >= 0 ? static_cast<uint8_t>(auswaerts != 0) : 0;
+}
+
+}  // namespace
+
+void Menue_Spielstand_Geladen() {
+  // The turn goes on after the load as a menu change (Menue_Laden), which
+  // keeps the turn's first opponent: that is the loaded turn's own.
+  gegner_nehmen();
+  Menue_Screen.erster_gegner = Menue_Screen.gegner;
+}
+
 void Menue_Rein(int manager, int zwingen) {
   if (!initialisiert) {
     Debug_Printf("Menue_Rein: Menue nicht initialisiert!\n");
@@ -601,11 +621,7 @@ void Menue_Rein(int manager, int zwingen) {
   s.abgedunkelt = 0;
   s.abgedunkelt_null = 1;
   s.manager = manager;
-  // Today's opponent; without a match the club counts as playing at home.
-  int auswaerts = 0;
-  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  s.gegner = spiel.Spieltag_Gegner(manager, &auswaerts);
-  s.auswaerts = s.gegner >= 0 ? static_cast<uint8_t>(auswaerts != 0) : 0;
+  gegner_nehmen();
   if (!s.wechsel) s.erster_gegner = s.gegner;
   Menue_Rahmen_Aufbauen(0);
   Menue_Screen_Icons_Hinzufuegen(Menue_System_Icons);

@@ -318,6 +318,11 @@ bool Menue_Laden(Disk_Datei* datei);
 // The number of managers the menu section last read was written with (-1
 // before any), for the load's check that the sections make one game.
 int Menue_Geladene_Manager_Anzahl();
+// Once a whole game is loaded: the turn it resumes faces the opponent of the
+// loaded game's day, from the first page the game draws (a note of the start
+// may come before the turn is entered anew), and its comparison bars follow
+// him, not the opponent of a turn of the game the load replaced.
+void Menue_Spielstand_Geladen();
 
 // The ask to end the turn (the end-of-turn request of the frame).
 void Menue_Runde_Beenden();

@@ -336,6 +336,9 @@ int laden(Disk_Datei* datei, const char* pfad) {
   Eingang_Spiel_Geladen();
   Spieler_Markierungen_Setzen();
   Team_Wettbewerb_Zuordnen();
+  // The frame of the turn the game resumes names today's opponent of the
+  // loaded day, not one of the game it replaced.
+  Menue_Spielstand_Geladen();
   return 1;
 }
 
