@@ -133,6 +133,8 @@ const char* nur_text(int n) {
   }
 }
 
+const char* nur_kurz(int n) { return n == SUCHE_ICON_NUR_EIGENE ? "eigene" : nur_text(n); }
+
 void nur_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
@@ -149,7 +151,12 @@ void nur_refresh(Menue_Icon* icon, uint32_t) {
   if (Font* f = Font_Get(2))
     Text_Ausgabe(b, f, "^c%05d^tz0015nur", 0, b->hoehe / 2 + 4,
                  seiten::farbwert(an ? seiten::gold() : seiten::blass()));
-  seiten::links(b, 34, b->hoehe / 2 + 4, seiten::blass(), nur_text(icon->nummer));
+  // A text too wide for the button even in the smallest font takes its
+  // short form: "nur eigene" reads whole where "eigene Spie…" would not.
+  std::string text = nur_text(icon->nummer);
+  const int platz = b->breite - 34 - 2;
+  if (Font* f = seiten::passend(text, platz); f && Text_Breite(f, text.c_str()) > platz) text = nur_kurz(icon->nummer);
+  seiten::links(b, 34, b->hoehe / 2 + 4, seiten::blass(), text);
 }
 
 // The heading of the search positions; while the assistant holds the

@@ -7,8 +7,8 @@
 // from "Kraft" unless the manager chose otherwise (spielersuche.png). The arrow beside the title pages on
 // to the next rows; the help of the pitch names the zone corner under the
 // mouse. Switching the transfer market off while it is the only source
-// leaves it on, and "nur eigene Spieler" adds the own players that the club
-// released, and only those.
+// leaves it on, and "nur eigene" adds the own players that the club released,
+// and only those; the "nur" buttons' texts stand whole.
 #include "screens/squad/spieler_suche_screen.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,7 @@ struct Lauf {
   int gesamt = -1, erwartet = -1, gezeigt = 0;
   bool vom_markt = true, sortiert = true, farbe_aus_kraft = true;
   int erste_nach_blaettern = -1;
+  std::vector<std::string> texte;  // drawn from the team page on
   std::string ecke_hilfe, feld_hilfe;
   int freigegeben = -1;  // the own player the club released
   bool freigegebener_da = false, andere_eigene = false;
@@ -120,6 +121,7 @@ bool weiter() {
       break;
     case 1:  // the squad strip's search button
       if (!Spieler_Einsetzen_Offen()) return warten_auf(false);
+      testhilfe::texte_mitschreiben();
       klicken(603 + 17, 274 + 17);
       lauf.schritt = 2;
       break;
@@ -279,6 +281,7 @@ bool weiter() {
       const Menue_Icon* r2 = auf_dem_schirm(SUCHE_ICON_ALTER + SUCHE_ICON_SLOT_ABSTAND);
       lauf.knauf_zwei_am_regler = k2 && r2 && k2->x == r2->x && k2->y >= r2->y - 2 &&
                                   k2->y + k2->hoehe <= r2->y + r2->hoehe + 3;
+      lauf.texte = testhilfe::mitgeschrieben();
       lauf.schritt = 15;
       return false;
     }
@@ -320,6 +323,14 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
   EXPECT_TRUE(lauf.freigegebener_da);
   EXPECT_FALSE(lauf.andere_eigene);
+  // The "nur" buttons' texts stand whole, in a smaller font or their short
+  // form, never cut off ("eigene Spie…").
+  int eigene = 0;
+  for (const std::string& t : lauf.texte) {
+    eigene += t.ends_with("eigene") || t.ends_with("eigene Spieler");
+    EXPECT_EQ(t.find("eigene Spie\x85"), std::string::npos) << t;
+  }
+  EXPECT_GT(eigene, 0);
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
   // The age slider's knobs are dragged: the upper one to the middle sets an
   // age of about 29 and the list keeps the younger players alone; the lower
