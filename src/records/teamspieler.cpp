@@ -119,16 +119,16 @@ Jugend_Entwicklung* jugend_von(uint16_t spnr) {
 
 bool spieler_gueltig(int spnr) { return spnr >= 0 && spnr < Spieler_Anzahl(); }
 
-}  // namespace
+bool modus_erlaubt(int modus) {
+  if (modus != WERT_LESEN_PROZENT) return true;
+  Debug_Printf("Warning: Teamspieler_Wert-Aufruf READ_PROZENT nicht erlaubt!n");
+  return false;
+}
 
-int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus) {
-  if (modus == WERT_LESEN_PROZENT) {
-    Debug_Printf("Warning: Teamspieler_Wert-Aufruf READ_PROZENT nicht erlaubt!n");
-    return -1;
-  }
-  Teamspieler_Daten* ts = satz(teamnr, spnr);
-  if (ts == nullptr) return -1;
-
+// The field of a record: inlined into both ways in, the one that searches the
+// club's list for the player and the one given his record.
+[[gnu::always_inline]] inline int32_t wert_im_satz(Teamspieler_Daten* ts, int code, int teamnr, int32_t wert,
+                                                   int modus) {
   if (modus == WERT_SCHREIBEN) {
     const Grenzen g = grenzen(code);
     if (wert < g.min || wert > g.max) {
@@ -193,6 +193,19 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
   }
   Debug_Printf("Teamspieler_Wert: Falscher Parameter!\n");
   return -1;
+}
+
+}  // namespace
+
+int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus) {
+  if (!modus_erlaubt(modus)) return -1;
+  Teamspieler_Daten* ts = satz(teamnr, spnr);
+  return ts != nullptr ? wert_im_satz(ts, code, teamnr, wert, modus) : -1;
+}
+
+int32_t Teamspieler_Satz_Wert(Teamspieler_Daten* ts, int code, int teamnr, int32_t wert, int modus) {
+  if (!modus_erlaubt(modus)) return -1;
+  return ts != nullptr ? wert_im_satz(ts, code, teamnr, wert, modus) : -1;
 }
 
 int Teamspieler_Rueckennummer_Zuweisen(int spnr, int teamnr, int wunsch) {

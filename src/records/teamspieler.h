@@ -123,6 +123,10 @@ struct Jugend_Entwicklung {
 };
 
 int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus);
+// The same on the player's record itself, as the element of the club's list
+// holds it (its `daten`): for a caller that already holds it, no search of
+// the list. teamnr is the club of the list.
+int32_t Teamspieler_Satz_Wert(Teamspieler_Daten* ts, int code, int teamnr, int32_t wert, int modus);
 
 // modus bit 0: join, else leave. gehalt in thousands (-1 = 0), von_team -1 = the
 // team itself; voll runs the full update of offers, watch lists and contracts.

@@ -75,7 +75,8 @@ struct Kandidat {
   int32_t gewichtet;  // his word attributes weighted for his favourite row
   bool vergeben;
   Platz platz;
-  bool gebunden;  // on the place the manager stored him for
+  bool gebunden;            // on the place the manager stored him for
+  Teamspieler_Daten* satz;  // his record in the club, the list element's own
 };
 
 // The formation a run fills: ten slots with their five places, and the stored
@@ -92,6 +93,16 @@ struct Formation {
 thread_local Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
 thread_local int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
 thread_local int32_t summen[kZellen];
+
+// A candidate's record in the run's club, read, written or its flags changed
+// as Teamspieler_Wert does it, without searching the club's list for him.
+int32_t ksp(const Kandidat& k, int code, int team) { return Teamspieler_Satz_Wert(k.satz, code, team, 0, WERT_LESEN); }
+void ksp_setzen(const Kandidat& k, int code, int team, int32_t wert) {
+  Teamspieler_Satz_Wert(k.satz, code, team, wert, WERT_SCHREIBEN);
+}
+void ksp_flags(const Kandidat& k, int team, uint32_t bits, int modus) {
+  Teamspieler_Satz_Wert(k.satz, TEAMSP_FLAGS, team, static_cast<int32_t>(bits), modus);
+}
 
 // Runs on a side sequence seeded by the day; the thread's sequence continues
 // afterwards as if the run had drawn nothing. The thread's seed is kept here,
@@ -120,6 +131,12 @@ int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, 
 
 void tsp_setzen(int code, int team, int spnr, int32_t wert) {
   Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN);
+}
+
+// A field of the record an element of the club's list holds, read without
+// searching the list again.
+int32_t esp(const Liste_Element* e, int code, int team) {
+  return Teamspieler_Satz_Wert(static_cast<Teamspieler_Daten*>(e->daten), code, team, 0, WERT_LESEN);
 }
 
 // Injured (also by his injury days, whatever the flag says) or suspended.
@@ -436,6 +453,7 @@ void kader_bewerten(Lauf& l) {
     k.vergeben = false;
     k.platz = Platz::Draussen;
     k.gebunden = false;
+    k.satz = &ts;
     Spieler_Attribut(spnr, k.attribute, WERT_LESEN);
     int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
     k.torwart = lieb == SP_POSITION_TORWART;
@@ -524,10 +542,10 @@ void auf_slot(Lauf& l, Kandidat& k, int slot, int32_t anweisung) {
   const Formation_Spieler& p = l.f.platz[slot];
   k.vergeben = true;
   k.platz = Platz::Elf;
-  tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
-  Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
-  tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, zelle(p.platz[0]));
-  for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
+  ksp_setzen(k, TEAMSP_ANWEISUNGEN, l.team, anweisung);
+  ksp_flags(k, l.team, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+  ksp_setzen(k, TEAMSP_POSITION, l.team, zelle(p.platz[0]));
+  for (int z = 0; z < 4; ++z) ksp_setzen(k, TEAMSP_ZONE_1 + z, l.team, zelle(p.platz[z + 1]));
 }
 
 // The ten field slots in slot order, each to the contender who suits it best.
@@ -650,15 +668,15 @@ void tor_und_bank(Lauf& l, int n) {
       const int32_t anweisung = l.anweisungen_binden
                                     ? l.f.anweisung[FORMATION_FELDSPIELER]
                                     : (k.torwart ? standard_anweisung(k.spnr) : Teamspieler_Max_Array(true));
-      tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
-      tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, SP_POSITION_TORWART);
+      ksp_setzen(k, TEAMSP_ANWEISUNGEN, l.team, anweisung);
+      ksp_setzen(k, TEAMSP_POSITION, l.team, SP_POSITION_TORWART);
       const int32_t ecken[4] = {6, 27, 8, 25};
-      for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, ecken[z]);
+      for (int z = 0; z < 4; ++z) ksp_setzen(k, TEAMSP_ZONE_1 + z, l.team, ecken[z]);
       if (torwarte == 0) {
-        Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+        ksp_flags(k, l.team, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
         k.platz = Platz::Elf;
       } else if (torwarte == 1) {
-        Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+        ksp_flags(k, l.team, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
         k.platz = Platz::Bank;
         ++ersatz;
       }
@@ -666,7 +684,7 @@ void tor_und_bank(Lauf& l, int n) {
       ++linien[0];
       continue;
     }
-    Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+    ksp_flags(k, l.team, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
     k.platz = Platz::Bank;
     if (!k.torwart) Assi_Zone_Setzen(l.team, k.spnr, k.zeile, k.spalte, true, false);
     ++ersatz;
@@ -710,13 +728,13 @@ void linien_ausgleichen(Lauf& l) {
       Kandidat& aus = kandidaten[drin];
       for (int code : {int{TEAMSP_POSITION}, TEAMSP_ZONE_1 + 0, TEAMSP_ZONE_1 + 1, TEAMSP_ZONE_1 + 2, TEAMSP_ZONE_1 + 3,
                        int{TEAMSP_ANWEISUNGEN}})
-        tsp_setzen(code, l.team, ein.spnr, tsp(code, l.team, aus.spnr));
-      Teamspieler_Wert(TEAMSP_FLAGS, l.team, ein.spnr, kElfBank, WERT_BITS_LOESCHEN);
-      Teamspieler_Wert(TEAMSP_FLAGS, l.team, ein.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
-      Teamspieler_Wert(TEAMSP_FLAGS, l.team, aus.spnr, kElfBank, WERT_BITS_LOESCHEN);
+        ksp_setzen(ein, code, l.team, ksp(aus, code, l.team));
+      ksp_flags(ein, l.team, kElfBank, WERT_BITS_LOESCHEN);
+      ksp_flags(ein, l.team, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+      ksp_flags(aus, l.team, kElfBank, WERT_BITS_LOESCHEN);
       std::swap(ein.platz, aus.platz);
       if (aus.platz == Platz::Bank) {
-        Teamspieler_Wert(TEAMSP_FLAGS, l.team, aus.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+        ksp_flags(aus, l.team, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
         if (!aus.torwart) Assi_Zone_Setzen(l.team, aus.spnr, aus.zeile, aus.spalte, true, false);
       }
     }
@@ -736,9 +754,9 @@ void manndecker_setzen(Lauf& l) {
   Liste* liste = Team_Liste(5, g);
   for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
     const int spnr = static_cast<int>(e->schluessel);
-    if (!(tsp(TEAMSP_FLAGS, g, spnr) & TEAMSP_FLAG_AUFGESTELLT)) continue;
+    if (!(esp(e, TEAMSP_FLAGS, g) & TEAMSP_FLAG_AUFGESTELLT)) continue;
     ++eingesetzt;
-    const int32_t pos = tsp(TEAMSP_POSITION, g, spnr);
+    const int32_t pos = esp(e, TEAMSP_POSITION, g);
     if (pos < 15 * RAUM_SPALTEN || pos >= SP_POSITION_TORWART || anzahl == MAX_SPIELER_PRO_TEAM) continue;
     int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
     if (lieb < 0 || lieb >= SP_POSITION_TORWART) lieb = pos;
@@ -766,8 +784,8 @@ void manndecker_setzen(Lauf& l) {
     Liste* eigene = Team_Liste(5, l.team);
     for (Liste_Element* e = eigene ? eigene->naechstes : nullptr; e; e = e->naechstes) {
       const int spnr = static_cast<int>(e->schluessel);
-      if (!(tsp(TEAMSP_FLAGS, l.team, spnr) & TEAMSP_FLAG_AUFGESTELLT) ||
-          Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 || tsp(TEAMSP_WERT_316, l.team, spnr) != -1)
+      if (!(esp(e, TEAMSP_FLAGS, l.team) & TEAMSP_FLAG_AUFGESTELLT) || Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 ||
+          esp(e, TEAMSP_WERT_316, l.team) != -1)
         continue;
       const int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
       if (lieb < 0 || lieb >= SP_POSITION_TORWART) continue;
@@ -795,7 +813,7 @@ bool elf_vollstaendig(int team) {
   Liste* liste = Team_Liste(5, team);
   for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
     const int spnr = static_cast<int>(e->schluessel);
-    const bool spielt = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr)) & TEAMSP_FLAG_AUFGESTELLT;
+    const bool spielt = static_cast<uint32_t>(esp(e, TEAMSP_FLAGS, team)) & TEAMSP_FLAG_AUFGESTELLT;
     if (unverfuegbar(team, spnr)) {
       if (spielt) return false;
       continue;
