@@ -43,7 +43,10 @@ constexpr int VERGLEICH_ICON_MANAGER = 1709;
 constexpr int VERGLEICH_ICON_KRITERIUM = 1710;  // word: the sort code 5..47
 
 constexpr int VERGLEICH_MAX_ZEILEN = 99;
-constexpr int VERGLEICH_SICHTBAR = 20;  // rows shown at once
+// Rows shown at once: as many as the page holds above the foot bar. A list
+// reaching into the bar stood over its buttons, and the page that replaced
+// the comparison, which takes away what lies within the page, left it there.
+constexpr int VERGLEICH_SICHTBAR = 19;
 
 // One sort code: its menu text, the statistics kind, the header after
 // "Spieler" and "Verein", the value format and the button's caption.

@@ -5,7 +5,9 @@
 // alone, and the down arrow shows the next places when there are more. The
 // new game handed the trophy buttons the manager's league before the screen
 // ever opened; a right click on a row's club brings the club menu with that
-// club ticked.
+// club ticked. The squad strip's line-up button then puts the line-up page
+// in its place, and nothing of the comparison stays on the screen
+// (spielervergleich_verlassen.png).
 #include "screens/squad/spielervergleich.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,7 @@ struct Lauf {
   int minuten_max = -1, minuten_bis = -1, minuten_von = -1, minuten_bis_danach = -1;
   std::vector<Vergleich_Zeile> haelfte;
   int fleck = -1, fleck_soll = -2;  // the first row's kit patch as drawn, and its club's main colour
+  std::vector<int> geblieben;       // the comparison's icons still there under the line-up page
 };
 Lauf lauf;
 
@@ -175,9 +178,19 @@ bool weiter() {
       if (von <= 1) return ++lauf.warten < 3000;
       lauf.minuten_von = von;
       lauf.minuten_bis_danach = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_BIS);
+      klicken(603 + 17, 202 + 17);  // the squad strip's line-up button
       lauf.schritt = 8;
-      return false;
+      break;
     }
+    case 8:  // the line-up page in its place: nothing of the comparison stays
+      if (!Spieler_Einsetzen_Offen()) return ++lauf.warten < 3000;
+      for (int n : {VERGLEICH_ICON_PANEL, VERGLEICH_ICON_KOPF, VERGLEICH_ICON_LISTE, VERGLEICH_ICON_HOCH,
+                    VERGLEICH_ICON_RUNTER, VERGLEICH_ICON_MINUTEN})
+        if (Menue_Screen_Icon_Ist_Vorhanden(n)) lauf.geblieben.push_back(n);
+      skript::maus_bewegen(5, 300);
+      bild("spielervergleich_verlassen.png");
+      lauf.schritt = 9;
+      return false;
     default: return false;
   }
   return true;
@@ -188,7 +201,7 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielervergleich", &weiter, 400000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 8) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 9) << ergebnis.log;
   // A first opening sorts by the goals.
   EXPECT_EQ(lauf.kriterium, 14);
   ASSERT_FALSE(lauf.tore.empty());
@@ -207,7 +220,8 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   EXPECT_TRUE(lauf.nur_stuermer);
   // The down arrow moves on by a page only where there is one.
   EXPECT_EQ(lauf.erste_danach, lauf.tore.size() > VERGLEICH_SICHTBAR ? VERGLEICH_SICHTBAR : 0);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_TRUE(lauf.geblieben.empty()) << "first icon left: " << (lauf.geblieben.empty() ? 0 : lauf.geblieben[0]);
   // The new game's trophy buttons: the league first, the others filled.
   EXPECT_EQ(lauf.pokale[0], lauf.liga);
   int gefuellt = 0;
