@@ -69,7 +69,11 @@ constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412, ZE
 constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
 // Its header row, then its own colour sort and quick sort, then the rows.
-constexpr int RECHTS_X = 449, RECHTS_KOPF_Y = 250, RECHTS_KNOEPFE_Y = 268, RECHTS_Y = 286, RECHTS_BREITE = 138,
+// It stands far enough left for its scroll bar to end at the page's right
+// edge (x 596), not past it: the page that replaces this one takes away what
+// lies within the page, and a bar reaching beyond stayed on every page after
+// it. Its width keeps room for two columns of values beside the name.
+constexpr int RECHTS_X = 445, RECHTS_KOPF_Y = 250, RECHTS_KNOEPFE_Y = 268, RECHTS_Y = 286, RECHTS_BREITE = 138,
               RECHTS_Y2 = 386;
 // Below it the club's run at the venue of its next match.
 constexpr int SERIEN_Y = 389, SERIEN_H = 25;

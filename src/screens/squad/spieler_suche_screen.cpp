@@ -1478,7 +1478,7 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_LIGA) == 0 && !Manager_Icon_Button_Lesen(t, SUCHE_ICON_LIGA))
     Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_LIGA, ALLE_LIGEN);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   if (Menue_Icon* tr = Training_Screen_Leiste()) Menue_Screen_Icons_Hinzufuegen(tr);

@@ -1138,7 +1138,7 @@ void Spieler_Spielervergleich_Menue(Menue_Icon* icon, uint32_t flags) {
   if (gewaehlte_wettbewerbe().empty()) knopf_setzen(VERGLEICH_ICON_POKAL, true);
   regler_begrenzen();
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   if (Menue_Icon* tr = Training_Screen_Leiste()) Menue_Screen_Icons_Hinzufuegen(tr);

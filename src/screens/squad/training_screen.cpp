@@ -976,7 +976,7 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   }
   if (Training_Screen_Offen()) return;
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, SEITENSPALTE_X, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());

@@ -5,7 +5,9 @@
 // player's shirt is answered with the board hint and signs nothing; dropped
 // on a free board it signs the contract there (the page is captured as
 // werbung.png, the mouse resting on that board); dropped on the now rented
-// board it is answered with the rented notice.
+// board it is answered with the rented notice. The page button belongs to
+// the money frame: it goes with it to every other section, and back by the
+// foot bar's arrow to the squad's training page.
 #include "screens/economy/werbung_screen.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/statistik_screen.h"
 #include "screens/squad/sonstige_screens.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/training_screen.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "graphics/haken.h"
@@ -41,6 +45,7 @@ struct Lauf {
   int schritt = 0, team = -1, warten = 0;
   // The sponsors' tab on the other sections.
   bool tab_bei_team = true, tab_bei_verwaltung = true, tab_bei_liga = true, tab_bei_statistik = true;
+  bool tab_beim_training = true;  // back from the money frame by the foot bar's arrow
   bool offen = false, angebote = false;
   int sponsor = -1, brett = -1;
   bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
@@ -240,38 +245,64 @@ bool weiter() {
       for (int k = 0; k < 5; ++k) skript::warten(20);
       lauf.tab_bei_team = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
       bild("werbung_tab_team.png");
-      klicken(120, 460);  // "Verwaltung"
+      klicken(603 + 17, 238 + 17);  // the squad strip's training page
+      lauf.warten = 0;
       lauf.schritt = 13;
       break;
     case 13:
+      if (!Training_Screen_Offen()) return warten_auf(false);
+      klicken(200, 460);  // "Finanzen", and from its page the foot bar's arrow back
+      lauf.warten = 0;
+      lauf.schritt = 14;
+      break;
+    case 14: {
+      if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
+      const Menue_Icon* zurueck = icon(MENUE_ICON_ZURUECK);
+      if (zurueck == nullptr) return false;
+      klicken(mitte_x(zurueck), mitte_y(zurueck));
+      lauf.warten = 0;
+      lauf.schritt = 15;
+      break;
+    }
+    case 15:
+      if (!Training_Screen_Offen() || Werbung_Screen_Offen()) return warten_auf(false);
+      skript::maus_bewegen(300, 300);
+      for (int k = 0; k < 5; ++k) skript::warten(20);
+      lauf.tab_beim_training = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
+      bild("werbung_tab_training.png");
+      klicken(120, 460);  // "Verwaltung"
+      lauf.warten = 0;
+      lauf.schritt = 16;
+      break;
+    case 16:
       if (!Sonstige_Screen_Offen()) return warten_auf(false);
       lauf.tab_bei_verwaltung = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
       bild("werbung_tab_verwaltung.png");
       klicken(200, 460);  // "Finanzen": the tab comes back with the money frame
-      lauf.schritt = 14;
+      lauf.schritt = 17;
       break;
-    case 14:
+    case 17:
       if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
       klicken(280, 460);  // "Liga"
-      lauf.schritt = 15;
+      lauf.schritt = 18;
       break;
-    case 15:
+    case 18:
       if (!Ligen_Tabelle_Offen()) return warten_auf(false);
       lauf.tab_bei_liga = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
       bild("werbung_tab_liga.png");
       klicken(200, 460);  // "Finanzen"
-      lauf.schritt = 16;
+      lauf.schritt = 19;
       break;
-    case 16:
+    case 19:
       if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
       klicken(360, 460);  // "Statistik"
-      lauf.schritt = 17;
+      lauf.schritt = 20;
       break;
-    case 17:
+    case 20:
       if (!Statistik_Screen_Offen()) return warten_auf(false);
       lauf.tab_bei_statistik = Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE) != 0;
       bild("werbung_tab_statistik.png");
-      lauf.schritt = 18;
+      lauf.schritt = 21;
       break;
     default: return false;
   }
@@ -304,12 +335,14 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   if (lauf.zweites_mal) {
     EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
   }
-  EXPECT_EQ(ergebnis.bilder.size(), 6u);
+  EXPECT_EQ(ergebnis.bilder.size(), 7u);
   // The sponsors' tab belongs to the money frame: gone with it.
   EXPECT_FALSE(lauf.tab_bei_team);
   EXPECT_FALSE(lauf.tab_bei_verwaltung);
   EXPECT_FALSE(lauf.tab_bei_liga);
   EXPECT_FALSE(lauf.tab_bei_statistik);
+  EXPECT_EQ(lauf.schritt, 21) << ergebnis.log.substr(ergebnis.log.size() > 3000 ? ergebnis.log.size() - 3000 : 0);
+  EXPECT_FALSE(lauf.tab_beim_training);
   // The assistant let the spaces at the start; the page says so, and one
   // click on its heading hands the task back.
   ASSERT_TRUE(lauf.assistent_vorher) << "the default staff negotiates advertising";

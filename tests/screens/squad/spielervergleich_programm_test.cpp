@@ -5,9 +5,9 @@
 // alone, and the down arrow shows the next places when there are more. The
 // new game handed the trophy buttons the manager's league before the screen
 // ever opened; a right click on a row's club brings the club menu with that
-// club ticked. The squad strip's line-up button then puts the line-up page
-// in its place, and nothing of the comparison stays on the screen
-// (spielervergleich_verlassen.png).
+// club ticked. Nothing of the line-up page it replaced stays on the screen;
+// the squad strip's line-up button then puts the line-up page back in its
+// place, and nothing of the comparison stays (spielervergleich_verlassen.png).
 #include "screens/squad/spielervergleich.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ struct Lauf {
   int minuten_max = -1, minuten_bis = -1, minuten_von = -1, minuten_bis_danach = -1;
   std::vector<Vergleich_Zeile> haelfte;
   int fleck = -1, fleck_soll = -2;  // the first row's kit patch as drawn, and its club's main colour
-  std::vector<int> geblieben;       // the comparison's icons still there under the line-up page
+  std::vector<int> geblieben;       // icons of the page left that are still there under the next one
 };
 Lauf lauf;
 
@@ -89,6 +89,11 @@ bool weiter() {
         return false;
       }
       lauf.offen = true;
+      // Nothing of the line-up page it replaced stays, its lists' scroll bars
+      // at the page's right edge included.
+      for (int n :
+           {EINSETZEN_ICON_BALKEN, EINSETZEN_ICON_KNAUF, EINSETZEN_ICON_BALKEN_RECHTS, EINSETZEN_ICON_KNAUF_RECHTS})
+        if (Menue_Screen_Icon_Ist_Vorhanden(n)) lauf.geblieben.push_back(n);
       lauf.kriterium = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_KRITERIUM);
       lauf.tore = Spieler_Spielervergleich_Angezeigt();
       if (const Bitmap* b = Menue_Screen.bitmap[VERGLEICH_ICON_LISTE]; b && !lauf.tore.empty()) {
