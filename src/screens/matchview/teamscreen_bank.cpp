@@ -38,6 +38,8 @@ constexpr int SCHRIFT = 4;
 constexpr int32_t ZEIGER_ANWEISUNG = 7;
 constexpr int32_t ZEILE_BREITE = 94, ZEILE_HOEHE = 17;
 constexpr int32_t NAME_X = 18;  // the name and strength, right of the little picture
+// The lines' labels where a long name leaves no room for the whole ones.
+constexpr const char* GRUPPEN_KURZ[4] = {"Tw", "Ab", "Mi", "St"};
 // Baseline of the substitutions-left line in its element.
 constexpr int32_t REST_GRUNDLINIE = 10;
 // Marks of a player who is out of play but keeps his place: hurt, sent off.
@@ -134,11 +136,13 @@ void zeile_zeichnen(int n, int32_t index) {
   const uint32_t farbe = gezeigt ? Aufstellung_Bank_Farbe(s, index) : grau();
   const char* sn = Spieler_Name(s->spieler[index].nummer);
   // The name ends two pixels short of the line's label. A name too long for
-  // that leaves the label its first letter; only one too long even then is
-  // cut, there being no smaller font.
-  std::string name = sn != nullptr ? sn : "", gruppe = Aufstellung_Gruppen_Namen[Aufstellung_Spieler_Gruppe(s, index)];
+  // that has the label in the two letters the line-up page's filter buttons
+  // use ("Ab" for "ABW"); only one too long even then is cut, there being no
+  // smaller font.
+  const int gruppe_nr = Aufstellung_Spieler_Gruppe(s, index);
+  std::string name = sn != nullptr ? sn : "", gruppe = Aufstellung_Gruppen_Namen[gruppe_nr];
   const auto platz = [&] { return ZEILE_BREITE - 2 - Text_Breite(f, gruppe.c_str()) - 2 - NAME_X; };
-  if (Text_Breite(f, name.c_str()) > platz()) gruppe.resize(1);
+  if (Text_Breite(f, name.c_str()) > platz()) gruppe = GRUPPEN_KURZ[gruppe_nr];
   name = Text_Mit_Punkten(f, name, platz());
   Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", e->x, e->y + 8, farbe, NAME_X, name.c_str());
   Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2, gruppe.c_str());

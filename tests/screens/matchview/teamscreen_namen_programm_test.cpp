@@ -4,8 +4,8 @@
 // each side bear the demo's long surname "Selmberger". Every name in the
 // player list stands whole, in the smaller font where the larger cannot hold
 // it (teamscreen_namen.png); every substitute's name stands whole and ends
-// short of its line's label, which keeps its first letter where the whole
-// label leaves the name no room (teamscreen_bank.png).
+// short of its line's label, which takes its two-letter form ("Ab") where
+// the whole label leaves the name no room (teamscreen_bank.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,7 +153,8 @@ TEST(TeamscreenNamenProgramm, NamesInTheListAndOnTheBenchesStandWhole) {
   ASSERT_EQ(lauf.bankzeilen.size(), lauf.bank.size());
   for (const Lauf::Bankzeile& z : lauf.bankzeilen) {
     EXPECT_LE(z.name_ende + 2, z.gruppe_anfang) << z.name << " / " << z.gruppe;
-    EXPECT_FALSE(z.gruppe.empty());
+    EXPECT_NE(std::string("TOR ABW MIT STU Tw Ab Mi St ").find(z.gruppe + " "), std::string::npos) << z.gruppe;
+    EXPECT_GE(z.gruppe.size(), 2u) << z.gruppe;
   }
 }
 
