@@ -187,61 +187,6 @@ int32_t gewicht(const Spielfeld_Spieler& sp) {
 
 // The co-trainer's choice and queueing, once he may make one (see
 // Spielfeld_Auswechslung_Pruefen).
-void waehlen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus);
-
-}  // namespace
-
-bool Spielfeld_Geht_Raus(const Spielfeld* s, int32_t i) { return s && in_liste(s->wechsel_raus, i); }
-
-bool Spielfeld_Kommt_Rein(const Spielfeld* s, int32_t i) { return s && in_liste(s->wechsel_rein, i); }
-
-void Spielfeld_Auswechseln(Spielfeld* s) {
-  if (!s || !Spielfeld_Modul_Bereit()) return;
-  s->wechsel_stufe[0] = s->wechsel_stufe[1] = 0;
-  s->kamera_spieler = -1;
-  const auto gilt = [](int32_t rein, int32_t raus) {
-    if (rein == -1 && raus == -1) return false;
-    return rein >= -1 && rein < SPIELFELD_SPIELER && raus >= -1 && raus < SPIELFELD_SPIELER;
-  };
-  bool offen = false;
-  for (int t = 0; t < 2; ++t)
-    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k)
-      offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
-  if (!offen) return;
-  // The substitutes go into the match records and the league statistics,
-  // which all matches of the day share.
-  Spielfeld_Der_Reihe_Nach();
-  const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
-  for (int t = 0; t < 2; ++t) {
-    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) {
-      const int32_t rein = s->wechsel_rein[t][k];
-      const int32_t raus = s->wechsel_raus[t][k];
-      if (gilt(rein, raus)) paar_wechseln(*s, t, k, rein, raus, gespeichert);
-    }
-  }
-}
-
-int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i) {
-  if (!s || !ist_spieler(i)) return 0;
-  const Spielfeld_Spieler& sp = s->spieler[i];
-  int32_t v = std::abs(sp.defensiv_x + sp.offensiv_x) / 2;
-  const int seite = i < kProSeite ? 0 : 1;
-  if ((s->seiten_getauscht ^ seite) != 0) v = SPIELFELD_LAENGE - v;
-  if (v < kLinieAbwehr) return 1;
-  if (v < kLinieMittelfeld) return 2;
-  return 3;
-}
-
-void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
-  if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
-  if (!s->cotrainer[seite] || s->Ballphase != 0) return;
-  const bool offen = s->Zustand == ZUSTAND_SPIEL && s->standard_offen <= 0;
-  if (!offen && s->Zustand != ZUSTAND_FOUL && s->Zustand != ZUSTAND_STANDARD) return;
-  waehlen(s, seite, art, raus);
-}
-
-namespace {
-
 void waehlen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
   const auto belegt = std::count_if(std::begin(s->wechsel_rein[seite]), std::end(s->wechsel_rein[seite]),
                                     [](int8_t i) { return i != -1; });
@@ -306,6 +251,55 @@ void waehlen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
 }
 
 }  // namespace
+
+bool Spielfeld_Geht_Raus(const Spielfeld* s, int32_t i) { return s && in_liste(s->wechsel_raus, i); }
+
+bool Spielfeld_Kommt_Rein(const Spielfeld* s, int32_t i) { return s && in_liste(s->wechsel_rein, i); }
+
+void Spielfeld_Auswechseln(Spielfeld* s) {
+  if (!s || !Spielfeld_Modul_Bereit()) return;
+  s->wechsel_stufe[0] = s->wechsel_stufe[1] = 0;
+  s->kamera_spieler = -1;
+  const auto gilt = [](int32_t rein, int32_t raus) {
+    if (rein == -1 && raus == -1) return false;
+    return rein >= -1 && rein < SPIELFELD_SPIELER && raus >= -1 && raus < SPIELFELD_SPIELER;
+  };
+  bool offen = false;
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k)
+      offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
+  if (!offen) return;
+  // The substitutes go into the match records and the league statistics,
+  // which all matches of the day share.
+  Spielfeld_Der_Reihe_Nach();
+  const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
+  for (int t = 0; t < 2; ++t) {
+    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) {
+      const int32_t rein = s->wechsel_rein[t][k];
+      const int32_t raus = s->wechsel_raus[t][k];
+      if (gilt(rein, raus)) paar_wechseln(*s, t, k, rein, raus, gespeichert);
+    }
+  }
+}
+
+int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i) {
+  if (!s || !ist_spieler(i)) return 0;
+  const Spielfeld_Spieler& sp = s->spieler[i];
+  int32_t v = std::abs(sp.defensiv_x + sp.offensiv_x) / 2;
+  const int seite = i < kProSeite ? 0 : 1;
+  if ((s->seiten_getauscht ^ seite) != 0) v = SPIELFELD_LAENGE - v;
+  if (v < kLinieAbwehr) return 1;
+  if (v < kLinieMittelfeld) return 2;
+  return 3;
+}
+
+void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
+  if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
+  if (!s->cotrainer[seite] || s->Ballphase != 0) return;
+  const bool offen = s->Zustand == ZUSTAND_SPIEL && s->standard_offen <= 0;
+  if (!offen && s->Zustand != ZUSTAND_FOUL && s->Zustand != ZUSTAND_STANDARD) return;
+  waehlen(s, seite, art, raus);
+}
 
 void Spielfeld_Verletzte_Ersetzen(Spielfeld* s) {
   if (!s || !Spielfeld_Modul_Bereit()) return;

@@ -231,6 +231,18 @@ void klicken(int x, int y) {
   host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
 }
 
+void mit_ja_klicken(int x, int y) {
+  host::skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+  klicken(x, y);
+  host::skript::maus_bewegen(150, 293);  // "Ja"
+  host::skript::warten(20);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  host::skript::maustaste(1, false);
+  host::skript::warten(300);
+}
+
 void druecken(int x, int y, uint32_t halten, int taste) {
   host::skript::maus_bewegen(x, y);
   host::skript::warten(20);

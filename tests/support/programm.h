@@ -114,6 +114,11 @@ bool am_zug();
 // passes (one pass takes one message), then the drag threshold waited out, so
 // that the click is not taken for the start of a drag.
 void klicken(int x, int y);
+// A click at (x, y) that asks a question the player answers "Ja": the
+// script serves the requesters for the click, presses "Ja" once the question
+// stands, and lets the requesters answer themselves again as the button is
+// let go.
+void mit_ja_klicken(int x, int y);
 // The script of a right click as a player makes it: the pointer rests on the
 // icon until it is the active one, then the button goes down and up, and the
 // menu it opens has time to unroll.

@@ -33,6 +33,7 @@
 #include "setup/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
+#include "support/teamscreen_weg.h"
 
 namespace {
 
@@ -77,12 +78,6 @@ struct Lauf {
   std::string falsch;           // foot icons whose rectangle does not show their picture
 };
 Lauf lauf;
-
-Spielfeld* gezeigt() {
-  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
-  Spielfeld* s = Spielansichten[0].Spielfeld;
-  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
-}
 
 bool spielt_heute() {
   int seite = 0;
@@ -183,7 +178,7 @@ bool weiter() {
       lauf.schritt = 3;
       break;
     case 3: {  // the team screen before kick-off left with "Spiel"; the match shown, then the view left
-      Spielfeld* s = gezeigt();
+      Spielfeld* s = testhilfe::gezeigtes_spiel();
       if (s == nullptr || s->minute < 3) break;
       klicken(612 + 14, 445 + 14);
       lauf.verlassen = true;
@@ -191,7 +186,7 @@ bool weiter() {
       break;
     }
     case 4:  // the match day ends: the scene comes with the next day, and so do the menus
-      if (Zeit_Ist_Menue_Phase() || gezeigt() != nullptr || Spieltag_Initialisiert()) break;
+      if (Zeit_Ist_Menue_Phase() || testhilfe::gezeigtes_spiel() != nullptr || Spieltag_Initialisiert()) break;
       lauf.szene_faellig = fall.szene;
       lauf.nach_spiel = true;
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);

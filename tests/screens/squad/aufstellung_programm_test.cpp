@@ -360,15 +360,7 @@ bool taktik_weiter() {
       if (!Spieler_Einsetzen_Offen()) break;
       tl.assi_vorher = Spieler_Einsetzen_Assi_Taktik(tl.team);
       if (tl.assi_vorher) {
-        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
-        klicken(regler_x(0), regler_y(0));
-        skript::maus_bewegen(150, 293);  // "Ja"
-        skript::warten(20);
-        skript::warten(20);
-        skript::maustaste(1, true);
-        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
-        skript::maustaste(1, false);
-        skript::warten(300);
+        testhilfe::mit_ja_klicken(regler_x(0), regler_y(0));
       }
       tl.schritt = 2;
       break;

@@ -157,15 +157,8 @@ bool weiter() {
       lauf.balken = Menue_Screen_Icon_Ist_Vorhanden(TRAINING_ICON_KNAUF);
       lauf.assi_vorher = Spieler_Einsetzen_Assi_Taktik(lauf.team);
       if (lauf.assi_vorher) {
-        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
-        regler_klicken(TRAINING_ICON_SPIEL_TAKTIK, 0);
-        skript::maus_bewegen(150, 293);  // "Ja"
-        skript::warten(20);
-        skript::warten(20);
-        skript::maustaste(1, true);
-        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
-        skript::maustaste(1, false);
-        skript::warten(300);
+        if (const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(TRAINING_ICON_SPIEL_TAKTIK))
+          testhilfe::mit_ja_klicken(r->x + r->breite / 2, r->y + r->hoehe / 2);
       }
       lauf.schritt = 3;
       break;

@@ -552,15 +552,7 @@ bool rueckgabe_weiter() {
       rg.aktiv_vorher = p ? p->aktiv[0] : -1;
       const Menue_Icon* a = auf_dem_schirm(SUCHE_ICON_AKTIV);
       if (a == nullptr) return false;
-      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
-      klicken(a->x + a->breite / 2, a->y + a->hoehe / 2);
-      skript::maus_bewegen(150, 293);  // "Ja"
-      skript::warten(20);
-      skript::warten(20);
-      skript::maustaste(1, true);
-      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
-      skript::maustaste(1, false);
-      skript::warten(300);
+      testhilfe::mit_ja_klicken(a->x + a->breite / 2, a->y + a->hoehe / 2);
       rg.schritt = 3;
       break;
     }
@@ -676,15 +668,7 @@ bool assistent_weiter() {
       const Menue_Icon* z = auf_dem_schirm(SUCHE_ICON_ZEILE + 2);
       if (z == nullptr) return false;
       al.notiz_x = z->x + 40, al.notiz_y = z->y + z->hoehe / 2;
-      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
-      klicken(al.notiz_x, al.notiz_y);
-      skript::maus_bewegen(150, 293);  // "Ja"
-      skript::warten(20);
-      skript::warten(20);
-      skript::maustaste(1, true);
-      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
-      skript::maustaste(1, false);
-      skript::warten(300);
+      testhilfe::mit_ja_klicken(al.notiz_x, al.notiz_y);
       al.schritt = 4;
       break;
     }
