@@ -31,6 +31,7 @@ namespace skript = host::skript;
 // The words of the notices with a "|" where a German dictionary breaks them;
 // a word of at most five letters is not broken at all.
 const std::map<std::string, std::string>& silben() {
+  // clang-format off
   static const std::map<std::string, std::string> m = {
       // The second welcome notice.
       {"Veltra-Rirudozidizidur", "Vel|tra-|Ri|ru|do|zi|di|zi|dur"},
@@ -47,6 +48,15 @@ const std::map<std::string, std::string>& silben() {
       {"kostenlos", "ko|s|ten|los"},
       {"meisten", "mei|s|ten"},
       {"Spielezeitschriften", "Spie|le|zeit|schrif|ten"},
+      // The question whether the manager takes the transfers over.
+      {"Assistent", "As|si|s|tent"},
+      {"k\xFCmmert", "k\xFCm|mert"},
+      {"Transfers", "Trans|fers"},
+      {"Mannschaft.", "Mann|schaft."},
+      {"M\xF6" "chten", "M\xF6" "ch|ten"},
+      {"Aufgabe", "Auf|ga|be"},
+      {"selbst", "selbst"},
+      {"\xFC" "bernehmen?", "\xFC" "ber|neh|men?"},
       // The notice of the transfers taken over.
       {"sofort", "so|fort"},
       {"allein", "al|lein"},
@@ -60,6 +70,7 @@ const std::map<std::string, std::string>& silben() {
       {"\xE4ndern", "\xE4n|dern"},
       {"aufheben", "auf|he|ben"},
   };
+  // clang-format on
   return m;
 }
 
@@ -134,11 +145,14 @@ bool silbengrenze(const std::string& wort, const std::string& anfang) {
 
 namespace {
 
+struct Gesehen {
+  std::string notiz;               // the requester's text
+  std::vector<std::string> texte;  // the texts drawn while it stood
+};
 struct Lauf {
   int blicke = 0, schritt = 0;
   bool gesehen = false;
-  std::string notiz;
-  std::vector<std::string> texte;
+  std::vector<Gesehen> notizen;
 };
 Lauf lauf;
 
@@ -155,31 +169,32 @@ void knopf_druecken() {
   }
 }
 
-// The notice with `worin` is read as it stands and captured; every requester
-// before it is answered with its first button, the texts drawn from each
-// one's answer on kept.
-bool notiz_lesen(const char* worin, const char* bild) {
+// Each requester is read as it stands, its text and the texts drawn since the
+// one before it was answered, and answered with its first button; the run
+// ends at the one with `letzter` in its text, captured.
+bool requester_lesen(const char* letzter, const char* bild) {
   if (!requester_offen() || skript::offen() > 0) return true;
   const std::string frage = Menue_Requester_Frage();
-  if (frage.find(worin) != std::string::npos) {
-    skript::maus_bewegen(300, 470);
-    skript::warten(60);
-    testhilfe::bild(bild);
-    skript::aufruf([frage] {
-      lauf.notiz = frage;
-      lauf.texte = testhilfe::mitgeschrieben();
-    });
-    lauf.gesehen = true;
-  } else {
+  skript::maus_bewegen(300, 470);
+  skript::warten(60);
+  const bool ende = frage.find(letzter) != std::string::npos;
+  if (ende) testhilfe::bild(bild);
+  skript::aufruf([frage] {
+    lauf.notizen.push_back({frage, testhilfe::mitgeschrieben()});
     testhilfe::texte_mitschreiben();
+  });
+  if (ende) {
+    lauf.gesehen = true;
+    return false;
   }
   knopf_druecken();
-  return !lauf.gesehen;
+  return true;
 }
 
 bool willkommen_schritt() {
   if (++lauf.blicke > 20000) return false;
-  return notiz_lesen("Internet-Seiten", "silben_willkommen.png");
+  if (lauf.notizen.empty()) testhilfe::texte_mitschreiben();
+  return requester_lesen("Internet-Seiten", "silben_willkommen.png");
 }
 
 bool transfers_schritt() {
@@ -207,18 +222,32 @@ bool transfers_schritt() {
       break;
     }
     default:  // the question answered yes, then the notice
-      return notiz_lesen("Spieler-Transfers", "silben_transfers.png");
+      return requester_lesen("Spieler-Transfers", "silben_transfers.png");
   }
   return true;
 }
 
-void pruefen(const testhilfe::Programmlauf& ergebnis) {
+// The requesters with one of the texts are read: their lines give the text
+// whole, each word in its place, and every word broken at a line's end is
+// broken where a dictionary breaks it.
+void pruefen(const testhilfe::Programmlauf& ergebnis, const std::vector<std::string>& worin) {
   ASSERT_TRUE(lauf.gesehen) << ergebnis.log;
-  const Gelesen g = lesen(lauf.texte, lauf.notiz);
-  // The lines give the notice whole, every word in its place.
-  EXPECT_EQ(g.wieder, lauf.notiz);
-  for (const auto& [wort, anfang] : g.brueche)
-    EXPECT_TRUE(silbengrenze(wort, anfang)) << anfang << "-" << wort.substr(anfang.size());
+  int gelesen = 0;
+  for (const Gesehen& n : lauf.notizen) {
+    bool gemeint = false;
+    for (const std::string& w : worin) gemeint = gemeint || n.notiz.find(w) != std::string::npos;
+    if (!gemeint) continue;
+    ++gelesen;
+    // Its own line ends ("^l") are no words; the lines read as one text.
+    std::string notiz = n.notiz;
+    for (std::size_t p = notiz.find("^l"); p != std::string::npos; p = notiz.find("^l", p)) notiz.replace(p, 2, " ");
+    notiz = einfach(notiz);
+    const Gelesen g = lesen(n.texte, notiz);
+    EXPECT_EQ(g.wieder, notiz);
+    for (const auto& [wort, anfang] : g.brueche)
+      EXPECT_TRUE(silbengrenze(wort, anfang)) << anfang << "-" << wort.substr(anfang.size());
+  }
+  EXPECT_EQ(gelesen, static_cast<int>(worin.size()));
 }
 
 TEST(SilbenProgramm, TheWelcomeNoticeBreaksItsWordsBetweenSyllables) {
@@ -227,7 +256,7 @@ TEST(SilbenProgramm, TheWelcomeNoticeBreaksItsWordsBetweenSyllables) {
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("silben_willkommen",
                                                                                  &willkommen_schritt, 20000);
   Menue_Requester_Skript_Bedienen(false);
-  pruefen(ergebnis);
+  pruefen(ergebnis, {"Internet-Seiten"});
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
@@ -236,7 +265,7 @@ TEST(SilbenProgramm, TheTransfersNoticeBreaksItsWordsBetweenSyllables) {
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("silben_transfers", &transfers_schritt,
                                                                                  40000);
   Menue_Requester_Skript_Bedienen(false);
-  pruefen(ergebnis);
+  pruefen(ergebnis, {"Transfers Ihrer", "Spieler-Transfers"});
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

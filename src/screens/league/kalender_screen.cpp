@@ -45,6 +45,7 @@ constexpr int MENUE_ZEILEN = KONTEXT_EINTRAEGE;
 constexpr int FONT_TEXT = 4;
 constexpr int FONT_KLEIN = 9;
 constexpr int FONT_HILFE = 3;     // the font the hover help is drawn in
+constexpr int FONT_MENUE = 0;     // the font of the context menus' rows
 constexpr int PAARUNGEN_X = 262;  // the pairings of the chosen match day, right of the list
 
 struct Zustand {
@@ -432,6 +433,7 @@ Menue_Kontextmenue* spalten_kontext(Menue_Icon* icon) {
   Kalender_Spalte_Tage(spalte, &erster, &letzter);
   titel = titel_text(erster, letzter, false);
   zeilen = Kalender_Spalte_Menue_Zeilen(erster, letzter, manager());
+  for (Kalender_Menue_Zeile& reihe : zeilen) reihe.text = Kalender_Datum_Tabs(reihe.text, Font_Get(FONT_MENUE));
   Menue_Init_Kontextmenue(&menue, titel.c_str(), 0, EINTRAG_OHNE_HELL, nullptr);
   for (std::size_t i = 0; i < zeilen.size() && i < static_cast<std::size_t>(MENUE_ZEILEN); ++i) {
     menue.text[i] = zeilen[i].text.c_str();
