@@ -95,15 +95,15 @@ void kurs_bewegen(Boerse& b, int nr, int s) {
     if (nr == BANK_BOERSE_LIGA)
       News_Schreiben(-1, -1, -1, 4, nullptr,
                      "Die Aktie von ^y%04d%s^y%04d (notiert in %s) %s im heutigen Parketthandel von %s auf %s "
-                     ".^lDas entspricht %s von %.2f Prozent.",
+                     ".^lDas entspricht %s von %s Prozent.",
                      0, b.aktien_namen[s], 0, b.name, art, Geld_String(alt, -1, w, 1), Geld_String(kurs, -1, w, 1),
-                     plus, prozent);
+                     plus, Temp_Dezimal(prozent, 2));
     else
       News_Schreiben(-1, -1, -1, 4, nullptr,
                      "Die Aktie von %s (notiert in %s) %s im heutigen Parketthandel von %s auf %s .^lDas entspricht "
-                     "%s von %.2f Prozent.",
+                     "%s von %s Prozent.",
                      b.aktien_namen[s], b.name, art, Geld_String(alt, -1, w, 1), Geld_String(kurs, -1, w, 1), plus,
-                     prozent);
+                     Temp_Dezimal(prozent, 2));
   }
   // Targets grow by 1 to 5 % a year, as the exchange's trend has it.
   ziel += ziel * (b.boersen_trend / 10000.0f + 0.03f) / 365.0f;

@@ -262,11 +262,12 @@ void lager_tag(int team, int i, Termin_Buchung& t, int32_t heute) {
   if (t.form <= 0) t.form = static_cast<int32_t>(spieler * 0.1);
   schreiben(team, i, t);
   News_Schreiben(-1, team, -1, 4, nullptr,
-                 "Der Besuch des Trainingslagers \"%s\" steigerte Ihre Teamstärke um %2.2f Punkte pro Spieler. Die "
-                 "Teamstärke veränderte sich von %d auf %d. Die Mannschaft erholte sich zudem um %2.2f Punkte pro "
-                 "Spieler; die Form jedes Spielers stieg im Schnitt um %2.2f Punkte."_w,
-                 l.name, static_cast<double>(t.punkte) / n, vorher, nachher, static_cast<double>(-t.erschoepfung) / n,
-                 static_cast<double>(t.form) / n);
+                 "Der Besuch des Trainingslagers \"%s\" steigerte Ihre Teamstärke um %s Punkte pro Spieler. Die "
+                 "Teamstärke veränderte sich von %d auf %d. Die Mannschaft erholte sich zudem um %s Punkte pro "
+                 "Spieler; die Form jedes Spielers stieg im Schnitt um %s Punkte."_w,
+                 l.name, Temp_Dezimal(static_cast<double>(t.punkte) / n, 2), vorher, nachher,
+                 Temp_Dezimal(static_cast<double>(-t.erschoepfung) / n, 2),
+                 Temp_Dezimal(static_cast<double>(t.form) / n, 2));
   Animation_Abspielen(team, 7, "%s kehrt aus dem Trainingslager %s zurück."_w, teamname(team), l.name);
   if (vorher != 0) Highscore_Punkte_Machen(team, HIGHSCORE_TRAININGSLAGER, nachher * 120 / vorher);
 }

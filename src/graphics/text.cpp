@@ -483,6 +483,13 @@ int32_t Text_Zeichen_Breite(const Font* font, int zeichen) {
   return font->glyph_breite[c - 32] + font->extra_vorschub[c - 32] + font->zeichenabstand;
 }
 
+int32_t Text_Code_Laenge(const char* text) {
+  if (text == nullptr || text[0] != '^') return 0;
+  const char* p = text + 1;
+  code_lesen(p);
+  return static_cast<int32_t>(p - text);
+}
+
 int32_t Text_Zahl_Lesen(const char* text) { return text != nullptr ? dezimal(text, vorhanden(text, 4)) : 0; }
 
 int32_t Text_Farbe_Lesen(const char* text) { return text != nullptr ? dezimal(text, vorhanden(text, 5)) : 0; }

@@ -54,6 +54,10 @@ int32_t Text_Breite(Font* font, const char* text);
 int32_t Text_Breite_Bis_Tab(Font* font, const char* text);
 // Glyph width + extra advance + letter spacing; 0 below code 32.
 int32_t Text_Zeichen_Breite(const Font* font, int zeichen);
+// The length of the mark-up code at the text's "^", caret included, as the
+// drawing reads it (a letter that starts no code is not part of it); 0 when
+// the text does not start with "^".
+int32_t Text_Code_Laenge(const char* text);
 int32_t Text_Zahl_Lesen(const char* text);   // first 4 characters, decimal
 int32_t Text_Farbe_Lesen(const char* text);  // first 5 characters, decimal
 int32_t Text_Hex_Lesen(const char* text, int anzahl);

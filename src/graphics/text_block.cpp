@@ -1,5 +1,6 @@
 #include "graphics/text_block.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -14,12 +15,16 @@ constexpr std::size_t kZeileMax = 1000;  // bytes of the line buffer, NUL includ
 constexpr int kWoerterMax = 299;
 constexpr std::size_t kWortMax = 400;
 
-const std::string kVokale = "AEIOUaeiouäöüÄÖÜy"_w;
+// Vowels, "y" among them; the accented ones of foreign names too.
+const std::string kVokale = "AEIOUaeiouyäöüÄÖÜàáâãåæèéêëìíîïòóôõøùúûýÿÀÁÂÃÅÆÈÉÊËÌÍÎÏÒÓÔÕØÙÚÛÝ"_w;
+// Consonants that begin a syllable together and go to the next line as one:
+// "Ta-sche", "Bei-spiel", "Fen-ster", "Zusatz-programme", "Aus-druck", "ge-pflegt".
 // clang-format off
-const char* const kGruppen[] = {"sch", "ch", "sp",  "bl",  "pl",  "fl",  "gl", "cl", "kl", "phl", "br", "pr",
-                                "dr",  "tr", "fr",  "vr",  "gr",  "cr",  "kr", "phr", "str", "thr", "th", "gn",
-                                "kn",  "chp", "chr", "üb"_w, "ver", "st", " !", " ?", " %", "Ver"};
+const char* const kAnlaute[] = {"sch", "ch", "ph", "th", "sp", "st", "str", "thr", "phl", "phr", "pfl", "bl", "pl", "fl",
+                                "gl", "cl", "kl", "br", "pr", "dr", "tr", "fr", "vr", "gr", "cr", "kr", "gn", "kn"};
 // clang-format on
+// Beginnings no break may split: "Ver-trag", never "Ve-rein".
+const char* const kUngeteilt[] = {"ver", "Ver", "üb"_w};
 
 struct Zustand {
   Font* font = nullptr;
@@ -37,6 +42,18 @@ struct Zustand {
 Zustand z;
 
 bool vokal(char c) { return c != '\0' && kVokale.find(c) != std::string::npos; }
+
+// Letters of the game's code page: ASCII ones, "ß" and the accented ones.
+bool buchstabe(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7) || u == 0x8A ||
+         u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
+}
+
+bool steht_bei(const char* wort, int32_t q, int32_t letzter, const char* gruppe) {
+  const auto laenge = static_cast<int32_t>(std::strlen(gruppe));
+  return q >= 0 && q + laenge <= letzter + 1 && std::strncmp(wort + q, gruppe, static_cast<std::size_t>(laenge)) == 0;
+}
 
 int32_t breite(const std::string& s) { return Text_Breite_Bis_Tab(z.font, s.c_str()); }
 
@@ -144,29 +161,74 @@ int32_t wort_hinzufuegen(Bitmap* bitmap, const char* text, int32_t nutzbar, int3
 
 bool Trennung_Erlaubt(const char* wort, int32_t p, int32_t letzter) {
   if (wort == nullptr || p < 1 || letzter - p < 2) return false;
-  auto hat_vokal = [&](int32_t von, int32_t bis) {
-    for (int32_t i = von; i <= bis; ++i)
-      if (vokal(wort[i])) return true;
-    return false;
-  };
-  if (!hat_vokal(0, p) || !hat_vokal(p + 1, letzter)) return false;
-  if (vokal(wort[p + 1])) return false;
-  for (int32_t q = p; q >= 0 && !vokal(wort[q]); --q) {
-    for (const char* gruppe : kGruppen) {
-      const auto laenge = static_cast<int32_t>(std::strlen(gruppe));
-      if (q + laenge > p + 1 && q + laenge <= letzter + 1 && std::strncmp(wort + q, gruppe, laenge) == 0) return false;
+  // The letters of the word: a mark-up code's letters and digits are none.
+  std::string text_buchstabe(static_cast<std::size_t>(letzter) + 1, 0);
+  for (int32_t i = 0; i <= letzter;) {
+    const int32_t code = wort[i] == '^' ? std::max(Text_Code_Laenge(wort + i), 1) : 0;
+    if (code > 0) {
+      i += code;
+      continue;
     }
+    text_buchstabe[static_cast<std::size_t>(i)] = buchstabe(wort[i]) ? 1 : 0;
+    ++i;
+  }
+  auto ist_buchstabe = [&](int32_t i) { return i >= 0 && i <= letzter && text_buchstabe[static_cast<std::size_t>(i)]; };
+  auto ist_konsonant = [&](int32_t i) { return ist_buchstabe(i) && !vokal(wort[i]); };
+  // At least two letters on each side of the break, within its part of a
+  // word joined by hyphens.
+  auto buchstaben_links = [&](int32_t bis) {
+    int32_t n = 0;
+    for (int32_t i = bis; ist_buchstabe(i); --i) ++n;
+    return n;
+  };
+  auto buchstaben_rechts = [&](int32_t von) {
+    int32_t n = 0;
+    for (int32_t i = von; ist_buchstabe(i); ++i) ++n;
+    return n;
+  };
+  // After the word's own hyphen ("Internet-" "Seiten").
+  if (wort[p] == '-') return ist_buchstabe(p - 1) && ist_buchstabe(p + 1);
+  if (!ist_buchstabe(p) || !ist_konsonant(p + 1)) return false;
+  // The consonants between two vowels: the last of them begins the next
+  // syllable ("In-ter-net", "Trans-fers"), with the consonants that begin a
+  // syllable together; a "ck" breaks as "k-k".
+  int32_t erster = p + 1, letzter_konsonant = p + 1;
+  while (ist_konsonant(erster - 1)) --erster;
+  while (ist_konsonant(letzter_konsonant + 1)) ++letzter_konsonant;
+  if (!ist_buchstabe(erster - 1) || !ist_buchstabe(letzter_konsonant + 1)) return false;
+  int32_t silbe = letzter_konsonant;
+  if (!(wort[silbe] == 'k' && silbe > erster && wort[silbe - 1] == 'c')) {
+    for (bool weiter = true; weiter;) {
+      weiter = false;
+      for (const char* anlaut : kAnlaute)
+        for (int32_t q = erster; q < silbe; ++q)
+          if (q + static_cast<int32_t>(std::strlen(anlaut)) > silbe && steht_bei(wort, q, letzter_konsonant, anlaut)) {
+            silbe = q;
+            weiter = true;
+            break;
+          }
+    }
+  }
+  if (silbe != p + 1 || buchstaben_links(p) < 2 || buchstaben_rechts(p + 1) < 2) return false;
+  for (const char* teil : kUngeteilt) {
+    const auto laenge = static_cast<int32_t>(std::strlen(teil));
+    for (int32_t q = std::max(0, p + 2 - laenge); q <= p; ++q)
+      if (steht_bei(wort, q, letzter, teil)) return false;
   }
   return true;
 }
 
 bool Trennstelle_Suchen(char* wort, int32_t maximum, int32_t benutzt, int32_t* stelle) {
+  return Trennstelle_Suchen_In(z.font, wort, maximum, benutzt, stelle);
+}
+
+bool Trennstelle_Suchen_In(Font* font, char* wort, int32_t maximum, int32_t benutzt, int32_t* stelle) {
   if (wort == nullptr || stelle == nullptr) return false;
   const auto letzter = static_cast<int32_t>(std::strlen(wort)) - 1;
   for (int32_t p = letzter; p >= 0; --p) {
     if (!Trennung_Erlaubt(wort, p, letzter)) continue;
     const std::string teil(wort, static_cast<std::size_t>(p) + 1);
-    if (benutzt + breite(teil) >= maximum) continue;
+    if (benutzt + Text_Breite_Bis_Tab(font, teil.c_str()) >= maximum) continue;
     if (wort[p] == 'c' && wort[p + 1] == 'k') wort[p] = 'k';
     *stelle = p;
     return true;

@@ -42,6 +42,13 @@ void Text_Block_Zeile_Zentriert(Bitmap* bitmap, const char* text, int32_t links,
 // The last position p (0-based) of the word after which it may be broken so
 // that used + the width of characters 0..p stays below `maximum`; false when
 // there is none. A "ck" broken at its "c" becomes "k-k": the "c" is rewritten.
+// Measured in the block's font; the _In form in the one given.
 bool Trennstelle_Suchen(char* wort, int32_t maximum, int32_t benutzt, int32_t* stelle);
-// Whether the word may be broken after position p (last: index of its last character).
+bool Trennstelle_Suchen_In(Font* font, char* wort, int32_t maximum, int32_t benutzt, int32_t* stelle);
+// Whether the word may be broken after position p (last: index of its last
+// character): at a German syllable boundary, where the last consonant
+// between two vowels begins the next syllable together with the consonants
+// that begin one together ("sch", "ch", "st", "sp", "tr", ...; "ck" breaks as
+// "k-k"), with two letters at least on each side, or after the word's own
+// hyphen. Mark-up codes are no letters.
 bool Trennung_Erlaubt(const char* wort, int32_t p, int32_t letzter);

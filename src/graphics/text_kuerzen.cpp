@@ -4,6 +4,7 @@
 
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "graphics/text_block.h"
 
 int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t maximum) {
   if (text == nullptr) return 0;
@@ -38,6 +39,26 @@ std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite) {
   return text + punkte;
 }
 
+namespace {
+
+// A word wider than a whole line: its syllables that fit go on lines of
+// their own, each ended by a hyphen; returns the rest, which starts the next
+// line. A word without a break that fits stays whole.
+std::string silben_umbrechen(Font* font, std::string wort, int32_t breite, std::string& aus) {
+  const int32_t strich = Text_Breite(font, "-");
+  int32_t p = -1;
+  while (Text_Breite(font, wort.c_str()) > breite &&
+         Trennstelle_Suchen_In(font, wort.data(), breite - strich + 1, 0, &p)) {
+    std::string teil = wort.substr(0, static_cast<std::size_t>(p) + 1);
+    if (teil.back() != '-') teil += '-';
+    aus += teil + "^l";
+    wort.erase(0, static_cast<std::size_t>(p) + 1);
+  }
+  return wort;
+}
+
+}  // namespace
+
 std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite) {
   if (font == nullptr) return text;
   std::string aus;
@@ -53,11 +74,13 @@ std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite) 
       if (leer == std::string::npos || leer > ende) leer = ende;
       const std::string wort = text.substr(w, leer - w);
       std::string probe = w == pos ? wort : zeile + " " + wort;
-      if (w != pos && !zeile.empty() && Text_Breite(font, probe.c_str()) > breite) {
+      bool allein = w == pos || zeile.empty();
+      if (!allein && Text_Breite(font, probe.c_str()) > breite) {
         aus += zeile + "^l";
         probe = wort;
+        allein = true;
       }
-      zeile = std::move(probe);
+      zeile = allein ? silben_umbrechen(font, std::move(probe), breite, aus) : std::move(probe);
       w = leer + 1;
     }
     aus += zeile;

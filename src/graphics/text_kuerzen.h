@@ -21,7 +21,9 @@ std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite);
 
 // The text with "^l" put in at the blank before each word that would make its
 // line wider than `breite` pixels in the font. The text's own "^l" stay and
-// start a line anew; a word wider than the width stands on a line of its own
-// and is not cut. The blank that gives way to a break is dropped; the mark-up
-// is measured as Text_Breite measures it. No font: the text as it is.
+// start a line anew; a word wider than the whole width is broken by its German
+// syllables (Trennung_Erlaubt, graphics/text_block.h), each line of it ended
+// by a hyphen, and where it has no break that fits it stands whole on a line
+// of its own. The blank that gives way to a break is dropped; the mark-up is
+// measured as Text_Breite measures it. No font: the text as it is.
 std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite);

@@ -47,6 +47,12 @@ char* Temp_Sprintf(const char* format, ...) {
   return puffer;
 }
 
+char* Temp_Dezimal(double wert, int stellen) {
+  char* puffer = Temp_Sprintf("%.*f", stellen, wert);
+  if (char* punkt = std::strchr(puffer, '.')) *punkt = ',';
+  return puffer;
+}
+
 void Temp_Strings_Loeschen() {
   for (auto& puffer : ring) {
     puffer[TEMP_STRING_LAENGE - 3] = 0;

@@ -17,6 +17,9 @@ extern int32_t Aktuelles_Team;
 char* Temp_String_Buffer();
 // Formats into the next ring buffer; a longer text is cut to 399 characters.
 char* Temp_Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A decimal figure as German writes it, with a decimal comma ("16,74"),
+// rounded to `stellen` places.
+char* Temp_Dezimal(double wert, int stellen);
 void Temp_Strings_Loeschen();
 
 // What the requester asks of the layers above: Team_Requester_Haken (platform/haken.h).

@@ -51,24 +51,36 @@ class TextBloecke : public ::testing::Test {
   Font* f = nullptr;
 };
 
-TEST_F(TextBloecke, BreaksOnlyAtSyllablesAndKeepsLetterGroups) {
-  struct Fall {
-    const char* wort;
-    int32_t stelle;
-    bool erlaubt;
-  };
+// The word with a "|" at every place where it may be broken.
+std::string silben(const std::string& wort) {
+  std::string aus;
+  const auto letzter = static_cast<int32_t>(wort.size()) - 1;
+  for (int32_t p = 0; p <= letzter; ++p) {
+    aus += wort[static_cast<std::size_t>(p)];
+    if (Trennung_Erlaubt(wort.c_str(), p, letzter)) aus += '|';
+  }
+  return aus;
+}
+
+// Words break between German syllables only: before the last consonant
+// between two vowels, with the consonants that begin a syllable together
+// ("sch", "ch", "st", "sp", "pr", ...) and never inside "ver"; after the
+// word's own hyphen; never inside a mark-up code; two letters at least on
+// each side.
+TEST_F(TextBloecke, WordsBreakOnlyBetweenGermanSyllables) {
   // clang-format off
-  const std::vector<Fall> faelle = {
-      {"Fenster", 2, true},  {"Fenster", 3, false},  // "st" stays together
-      {"Fenster", 4, false},                         // no break before a vowel
-      {"Zucker", 2, true},   {"Zucker", 3, false},   {"Zucker", 4, false},  // the rest needs two letters
-      {"Tische", 2, false},  {"Tische", 1, true},  // "sch" stays together
-      {"Bücher", 1, false},  {"Ab", 0, false},
+  const std::vector<std::string> faelle = {
+      "In|ter|net-|Sei|ten", "Zu|satz|pro|gram|me", "Trans|fers", "Gun|ding",
+      "Fen|ster", "Zuc|ker", "Ta|sche", "B\xFC|cher", "Mann|schaft", "Bei|spiel", "Gl\xFC" "cks|spiel",
+      "Ver|trag", "Verein", "Be|treuung", "Auk|tion", "Kon|ti|nen|tal|po|kal", "Qua|li|fi|ka|tion",
+      "Spiel|tag", "ge|pflegt", "Ver|pflich|tung", "(Qua|li|fi|ka|tion)", "^ubLie|ber^ue", "^c12345Ar|ven|brueck", "Xkcdxkcd", "Ab", "Ei",
   };
   // clang-format on
-  for (const Fall& c : faelle)
-    EXPECT_EQ(Trennung_Erlaubt(c.wort, c.stelle, static_cast<int32_t>(std::strlen(c.wort)) - 1), c.erlaubt)
-        << c.wort << " " << c.stelle;
+  for (const std::string& soll : faelle) {
+    std::string wort = soll;
+    std::erase(wort, '|');
+    EXPECT_EQ(silben(wort), soll);
+  }
   Bild bild;
   block(bild, "", 100);  // the break search measures in the block's font
   char zucker[] = "Zucker";
@@ -92,6 +104,11 @@ TEST_F(TextBloecke, HyphenatedWordsAreSetOnTwoLines) {
       {"Fenster", "Fenst", {"Fen-", "ster"}},
       {"Kohle Zucker", "Kohle Zuk", {"Kohle Zuk-", "ker"}},
       {"Kohle und Zucker", "Kohle Zuk", {"Kohle und", "Zucker"}},  // no room to break: the word moves on
+      // The last syllable break that fits, never one inside a syllable.
+      {"Internet-Seiten", "Interne", {"Inter-", "net-Sei-", "ten"}},
+      {"Internet-Seiten", "Internet-S", {"Internet-", "Seiten"}},
+      {"Zusatzprogramme", "programme", {"Zusatzpro-", "gramme"}},
+      {"Spieler-Transfers", "Spieler-Transf", {"Spieler-Trans-", "fers"}},
   };
   for (const Fall& c : faelle) {
     Bild ist, soll;

@@ -7,6 +7,7 @@
 
 #include "demo_fonts.h"
 #include "graphics/text.h"
+#include "graphics/text_block.h"
 #include "graphics/text_kuerzen.h"
 
 namespace {
@@ -74,13 +75,37 @@ TEST(TextUmbrechen, EveryLineFitsAndTheWordsStayInOrder) {
   EXPECT_GT(zeilen(Text_Umbrechen(f, satz, 150)).size(), 2u);
 }
 
-TEST(TextUmbrechen, AWordWiderThanTheWidthStandsAloneAndWhole) {
+// A word wider than a whole line is broken by its syllables, each line of
+// it ended by a hyphen and as full as its syllables allow; a word that fits
+// the next line goes there whole, and one without a syllable stands whole.
+TEST(TextUmbrechen, AWordWiderThanTheWidthIsBrokenBySyllables) {
   Font* f = testhilfe::demo_font(2);
   ASSERT_NE(f, nullptr);
   const std::string wort = "Donaudampfschifffahrtsgesellschaftskapitaen";
   ASSERT_GT(Text_Breite(f, wort.c_str()), 60);
-  EXPECT_EQ(Text_Umbrechen(f, "Ein " + wort + " kommt", 60), "Ein^l" + wort + "^lkommt");
-  EXPECT_EQ(Text_Umbrechen(f, wort, 60), wort);
+  const std::vector<std::string> z = zeilen(Text_Umbrechen(f, "Ein " + wort + " kommt", 60));
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(z.front(), "Ein");
+  EXPECT_EQ(z.back(), "kommt");
+  std::string wieder;
+  for (std::size_t k = 1; k + 1 < z.size(); ++k) {
+    EXPECT_LE(Text_Breite(f, z[k].c_str()), 60) << z[k];
+    if (k + 2 < z.size()) {
+      ASSERT_EQ(z[k].back(), '-') << z[k];
+      wieder += z[k].substr(0, z[k].size() - 1);
+      // At a syllable boundary, not cut anywhere.
+      EXPECT_TRUE(Trennung_Erlaubt(wort.c_str(), static_cast<int32_t>(wieder.size()) - 1,
+                                   static_cast<int32_t>(wort.size()) - 1))
+          << wieder;
+    } else {
+      wieder += z[k];
+    }
+  }
+  EXPECT_EQ(wieder, wort);
+  EXPECT_EQ(Text_Umbrechen(f, "Ein Zusatzprogramm", Text_Breite(f, "Zusatzprogramm")), "Ein^lZusatzprogramm")
+      << "the next line takes the word whole";
+  const std::string ohne = "Xkcdxkcdxkcdxkcdxkcdxkcd";
+  EXPECT_EQ(Text_Umbrechen(f, "Ein " + ohne + " kommt", 60), "Ein^l" + ohne + "^lkommt");
   EXPECT_EQ(Text_Umbrechen(f, "", 60), "");
   EXPECT_EQ(Text_Umbrechen(nullptr, "Ein " + wort, 60), "Ein " + wort);
 }

@@ -132,10 +132,13 @@ int32_t liga_teams(int team) {
 
 int ansehen_prozent(float image) { return static_cast<int>(std::trunc(image)) * 100 / 135; }
 
+// The club's image with the chosen sponsor and what the sponsor demands, on
+// the scale of the page's "Ansehen" (0 to 100).
 std::string image_zeile(int team) {
-  return zeile("^c%05d%2.2f -> %2.2f", farbwert(blass()),
-               static_cast<double>(Werbung_Berechne_Image(team, z.sponsor, nullptr)),
-               static_cast<double>(anspruch(team, z.sponsor)));
+  const auto skala = [](float image) { return static_cast<double>(image) * 100.0 / 135.0; };
+  return zeile("^c%05dAnsehen %s (verlangt %s)", farbwert(blass()),
+               Temp_Dezimal(skala(Werbung_Berechne_Image(team, z.sponsor, nullptr)), 1),
+               Temp_Dezimal(skala(anspruch(team, z.sponsor)), 1));
 }
 
 // A small picture of a kind of space: a board, a camera, a kit bag or a shirt.
@@ -614,8 +617,11 @@ void ziel_neu(int team) {
   z.ziel = std::clamp(z.ziel, 1, liga_teams(team));
   d.saisonziel = static_cast<int8_t>(z.ziel);
   Werbung_Team_Schreiben(team, d);
-  z.status = zeile("^c%05d%d, I:%d", farbwert(blass()), z.ziel, Werbung_Team_Platzierungswert(team));
-  if (z.sponsor >= 0) z.status += "   " + image_zeile(team);
+  // The line under the box has room for one figure: with a sponsor chosen the
+  // image that the new target gives, else the target's placement value.
+  z.status = z.sponsor >= 0 ? image_zeile(team)
+                            : zeile("^c%05dZiel %d. Platz, Platzwert %d", farbwert(blass()), z.ziel,
+                                    Werbung_Team_Platzierungswert(team));
 }
 
 void ziel_klick(Menue_Icon*, uint32_t) {

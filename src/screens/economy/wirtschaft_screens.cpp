@@ -215,11 +215,13 @@ void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
       b, 6, y,
       zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld_ohne_cents(Bank_Vermoegen(team, -1), team).c_str()));
   zeilen_text(b, 6, y += ZEILE + 2, zeile("^c%05dAnlagen:", bl));
-  zeilen_text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld_ohne_cents(anlagen, team).c_str(), zins_anlagen));
+  zeilen_text(
+      b, 6, y,
+      zeile("^c%05d^tr0280%s (%s%%)", bl, geld_ohne_cents(anlagen, team).c_str(), Temp_Dezimal(zins_anlagen, 1)));
   zeilen_text(b, 6, y += ZEILE, zeile("^c%05dKredite:", bl));
   zeilen_text(b, 6, y,
-              zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()),
-                    geld_ohne_cents(kredite, team).c_str(), zins_kredite));
+              zeile("^c%05d^tr0280%s (%s%%)", farbwert(kredite > 0 ? rot() : blass()),
+                    geld_ohne_cents(kredite, team).c_str(), Temp_Dezimal(zins_kredite, 1)));
   zeilen_text(b, 6, y += ZEILE,
               zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld_ohne_cents(Bank_Dispo(team, -1), team).c_str()));
   zeilen_text(b, 6, y += ZEILE, zeile("^c%05dAktien:", bl));
@@ -323,9 +325,9 @@ const char* depot_hilfe(Menue_Icon* icon) {
     const float prozent = (wert - a->kosten) / a->kosten * 100.0f;
     // The league exchange trades clubs, the others firms.
     const bool verein = a->boerse == BANK_BOERSEN - 1;
-    return Temp_Sprintf("Mit der Aktie %s^y%04d%s^y%04d haben Sie bislang %.2f%% %s erwirtschaftet.",
+    return Temp_Sprintf("Mit der Aktie %s^y%04d%s^y%04d haben Sie bislang %s%% %s erwirtschaftet.",
                         verein ? "von " : "der Firma ", 4, bo->aktien_namen[a->slot], 3,
-                        static_cast<double>(std::fabs(prozent)), prozent >= 0.0f ? "Gewinn" : "Verlust");
+                        Temp_Dezimal(std::fabs(prozent), 2), prozent >= 0.0f ? "Gewinn" : "Verlust");
   }
   return "Dies sind Ihre Aktien";
 }
@@ -360,8 +362,9 @@ void konditionen_refresh(Menue_Icon* icon, uint32_t) {
                                                                "2 Jahre", "3 Jahre",  "4 Jahre"};
   for (int k = 0; k < BANK_LAUFZEIT_KLASSEN; ++k)
     zeilen_text(b, 6, y += ZEILE,
-                zeile("^c%05d%s^tr0130%2.1f%%^tr0190%1.1f%%", k == laufzeit_index() ? go : bl, kLaufzeit[k],
-                      Bank_Zinssatz(BANK_ZINS_ANLAGE + k), Bank_Zinssatz(BANK_ZINS_KREDIT + k)));
+                zeile("^c%05d%s^tr0130%s%%^tr0190%s%%", k == laufzeit_index() ? go : bl, kLaufzeit[k],
+                      Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_ANLAGE + k), 1),
+                      Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_KREDIT + k), 1)));
   zeilen_text(b, 6, y += ZEILE + 3, zeile("^c%05dAktien:", go));
   static const char* const kIndex[BANK_BOERSEN] = {"RAX", "Dow James", "Teamindex"};
   for (int i = 0; i < BANK_BOERSEN; ++i) {
@@ -372,10 +375,11 @@ void konditionen_refresh(Menue_Icon* icon, uint32_t) {
   zeilen_text(b, 6, y += ZEILE + 3,
               zeile("^c%05d^tl00121 $^tr0165%s", bl,
                     Geld_String(Bank_Waehrung_Umrechnen(1.0f, 1, Bank_Waehrung(team)), team, -1, 1)));
-  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dGirokonto:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_GUTHABEN)));
-  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dDispo:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_DISPO)));
   zeilen_text(b, 6, y += ZEILE,
-              zeile("^c%05dÜberzieh.zins:^tr0165%1.1f%%"_w, bl, Bank_Zinssatz(BANK_ZINS_UEBERZIEHUNG)));
+              zeile("^c%05dGirokonto:^tr0165%s%%", bl, Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_GUTHABEN), 1)));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dDispo:^tr0165%s%%", bl, Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_DISPO), 1)));
+  zeilen_text(b, 6, y += ZEILE,
+              zeile("^c%05dÜberzieh.zins:^tr0165%s%%"_w, bl, Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_UEBERZIEHUNG), 1)));
 }
 
 void wippe_klick(Menue_Icon* icon, uint32_t) {
@@ -494,7 +498,7 @@ Menue_Kontextmenue* geber_seite(int team, int seite) {
   for (std::size_t n = 0; n < eintraege.size() && n < KONTEXT_EINTRAEGE; ++n) {
     const int32_t e = eintraege[n];
     if (e == -1)
-      texte[n] = zeile("Bank (%1.1f %% Zinsen)", Bank_Zinssatz(BANK_ZINS_KREDIT + laufzeit_index()));
+      texte[n] = zeile("Bank (%s %% Zinsen)", Temp_Dezimal(Bank_Zinssatz(BANK_ZINS_KREDIT + laufzeit_index()), 1));
     else if (e <= BANK_GEBER_WEITER)
       texte[n] = zeile("Weitere Teams Seite %d", BANK_GEBER_WEITER - e + 1);
     else
@@ -985,8 +989,8 @@ void Bank_Screen_Kredit(int32_t team) {
   const float zins = Bank_Zinssatz(BANK_ZINS_KREDIT + k);
   if (Team_Requester(REQUESTER_FRAGE, team,
                      "Möchten Sie einen Kredit von der Bank aufnehmen ?\r#l^tl0065Betrag^tl0135:   "
-                     "%s\r^tl0065Zins^tl0135:   %1.1f %%\r^tl0065Laufzeit^tl0135:   %d %s"_w,
-                     Geld_String(betrag, team, -1, -1), zins, monate, "Monat") != 1)
+                     "%s\r^tl0065Zins^tl0135:   %s %%\r^tl0065Laufzeit^tl0135:   %d %s"_w,
+                     Geld_String(betrag, team, -1, -1), Temp_Dezimal(zins, 1), monate, "Monat") != 1)
     return;
   Bank_Anlage_Oder_Kredit(-1, team, betrag, monate, 0, zins);
 }
@@ -1045,8 +1049,8 @@ std::string Bank_Screen_Anlage_Zeile(const Bank_Anlage& a, int32_t team) {
     return zeile("%02d.%02d.%d", d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0);
   };
   const bool kredit = a.betrag < 0;
-  return zeile("^c%05d%s^c%05d^tr0124%s^tl0128(^c%05d%s^c%05d^tl0166%s, %1.1f%%)", farbwert(grau()),
+  return zeile("^c%05d%s^c%05d^tr0124%s^tl0128(^c%05d%s^c%05d^tl0166%s, %s%%)", farbwert(grau()),
                datum(a.start).c_str(), farbwert(kredit ? rot() : blass()),
                geld_ohne_cents(std::fabs(a.endbetrag), team).c_str(), farbwert(kredit ? rot() : gold()),
-               kredit ? "Kredit" : "Anlage", farbwert(blass()), datum(a.faellig).c_str(), a.zins);
+               kredit ? "Kredit" : "Anlage", farbwert(blass()), datum(a.faellig).c_str(), Temp_Dezimal(a.zins, 1));
 }

@@ -45,6 +45,7 @@ constexpr int MENUE_ZEILEN = KONTEXT_EINTRAEGE;
 constexpr int FONT_TEXT = 4;
 constexpr int FONT_KLEIN = 9;
 constexpr int FONT_HILFE = 3;     // the font the hover help is drawn in
+constexpr int FONT_MENUE = 0;     // the font of the context menus' rows
 constexpr int PAARUNGEN_X = 262;  // the pairings of the chosen match day, right of the list
 
 struct Zustand {
@@ -82,10 +83,11 @@ Datum datum(int32_t tag) {
 
 const char* team_name(int team) { return ligen_tabelle::team_text(TEAM_NAME_FELD, team); }
 
-// "dd. mm. yyyy   text" as the rows of the lists.
+// "dd.mm.yyyy   text" as the rows of the lists: the date as German writes
+// it, its digits two by two so that the rows' dates stand under each other.
 std::string datum_zeile(int32_t tag, const std::string& text) {
   const Datum d = datum(tag);
-  return Temp_Sprintf("^tr0020%d.^tr0035%d.^tr0060%d^tl0070%s", d.tag, d.monat, d.jahr, text.c_str());
+  return Temp_Sprintf("^tr0060%02d.%02d.%d^tl0070%s", d.tag, d.monat, d.jahr, text.c_str());
 }
 
 // The club's appointments that touch the days, in the order they were booked.
@@ -98,25 +100,17 @@ std::vector<std::string> termine(int32_t erster, int32_t letzter, int team) {
     const int32_t bis = std::max(b.letzter_tag, b.erster_tag);
     if (bis < erster || b.erster_tag > letzter) continue;
     const int32_t tag = std::max(b.erster_tag, erster);
-    const Datum d = datum(tag);
     switch (b.art) {
       case TERMIN_TRAININGSLAGER: {
         const Trainingslager_Angebot* lager = Trainingslager_Lesen(b.lager);
-        v.push_back(
-            Temp_Sprintf("^tr0020%d.^tr0035%d.^tr0060%d^tl0070%s", d.tag, d.monat, d.jahr, lager ? lager->name : ""));
+        v.push_back(datum_zeile(tag, lager ? lager->name : ""));
         break;
       }
       case TERMIN_FREUNDSCHAFT:
-        v.push_back(Temp_Sprintf("^tr0020%d.^tr0035%d.^tr0060%d^tl0070Freundschaftsspiel gegen %s ?", d.tag, d.monat,
-                                 d.jahr, team_name(b.partner)));
+        v.push_back(datum_zeile(tag, Temp_Sprintf("Freundschaftsspiel gegen %s ?", team_name(b.partner))));
         break;
-      case TERMIN_VEREINSFEST:
-        v.push_back(Temp_Sprintf("^tr0020%d.^tr0035%d.^tr0060%d^tl0070Vereinsfest", d.tag, d.monat, d.jahr));
-        break;
-      case TERMIN_PSYCHOLOGE:
-        v.push_back(Temp_Sprintf("^tr0020%d.^tr0035%d.^tr0060%d^tl0070Intensive psychologische Betreuung", d.tag,
-                                 d.monat, d.jahr));
-        break;
+      case TERMIN_VEREINSFEST: v.push_back(datum_zeile(tag, "Vereinsfest")); break;
+      case TERMIN_PSYCHOLOGE: v.push_back(datum_zeile(tag, "Intensive psychologische Betreuung")); break;
       default: break;
     }
   }
@@ -439,6 +433,7 @@ Menue_Kontextmenue* spalten_kontext(Menue_Icon* icon) {
   Kalender_Spalte_Tage(spalte, &erster, &letzter);
   titel = titel_text(erster, letzter, false);
   zeilen = Kalender_Spalte_Menue_Zeilen(erster, letzter, manager());
+  for (Kalender_Menue_Zeile& reihe : zeilen) reihe.text = Kalender_Datum_Tabs(reihe.text, Font_Get(FONT_MENUE));
   Menue_Init_Kontextmenue(&menue, titel.c_str(), 0, EINTRAG_OHNE_HELL, nullptr);
   for (std::size_t i = 0; i < zeilen.size() && i < static_cast<std::size_t>(MENUE_ZEILEN); ++i) {
     menue.text[i] = zeilen[i].text.c_str();
@@ -631,16 +626,15 @@ std::string Kalender_Spalte_Info(int32_t erster, int32_t letzter, int team) {
 
 std::string Kalender_Datum_Tabs(const std::string& text, Font* f) {
   if (f == nullptr) return text;
-  // Day and month take the width of "00." each, the year that of "0000".
-  const int tag = Text_Breite(f, "00.") + 2, jahr = Text_Breite(f, "0000") + 2;
-  const int stops[4] = {std::max(20, tag), std::max(35, 2 * tag), std::max(60, 2 * tag + jahr),
-                        std::max(70, 2 * tag + jahr + 10)};
-  const char* const alt[4] = {"^tr0020", "^tr0035", "^tr0060", "^tl0070"};
+  // The date takes the width of "00.00.0000", the text starts after a gap.
+  const int datum = Text_Breite(f, "00.00.0000") + 2;
+  const int stops[2] = {std::max(60, datum), std::max(70, datum + 10)};
+  const char* const alt[2] = {"^tr0060", "^tl0070"};
   std::string v;
   for (std::size_t p = 0; p < text.size();) {
     int i = 0;
-    while (i < 4 && text.compare(p, 7, alt[i]) != 0) ++i;
-    if (i == 4) {
+    while (i < 2 && text.compare(p, 7, alt[i]) != 0) ++i;
+    if (i == 2) {
       v += text[p++];
       continue;
     }
@@ -676,8 +670,10 @@ std::vector<std::string> Kalender_Paarungen_Zeilen(int32_t wettbewerb, int32_t t
   int32_t leg = 0;
   const int32_t runde = Kalender_Get_Spieltag_Nummer(tag, wettbewerb, &leg);
   if (titel) {
-    const char* name = Wettbewerb_Get_Name(wettbewerb, true);
-    *titel = std::string(name ? name : "") + ", " + Wettbewerb_Get_Spieltag_Name(wettbewerb, runde);
+    const std::string name = Wettbewerb_Get_Name(wettbewerb, true);
+    const std::string tag = Wettbewerb_Get_Spieltag_Name(wettbewerb, runde);
+    // The round after the name, unless the name says it already.
+    *titel = name.find(tag) == std::string::npos ? name + ", " + tag : name;
   }
   int anzahl = 0;
   const Spiele_Spiel* spiele = Spiele_Liste_Spiele(Wettbewerb_Get_Spiele_Nummer(wettbewerb), &anzahl);

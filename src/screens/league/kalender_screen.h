@@ -69,9 +69,9 @@ std::vector<Kalender_Menue_Zeile> Kalender_Spalte_Menue_Zeilen(int32_t erster, i
 // "Die Paarungen stehen noch nicht fest." without fixtures yet and "Keine
 // Informationen!" for an unknown competition.
 std::vector<std::string> Kalender_Paarungen_Zeilen(int32_t wettbewerb, int32_t tag, std::string* titel);
-// The date rows of a calendar text ("^tr0020%d.^tr0035%d.^tr0060%d^tl0070")
-// with their tab stops moved for a font wider than the lists' own, so that
-// day, month and year keep their dots apart.
+// The date rows of a calendar text ("^tr0060dd.mm.yyyy^tl0070") with their
+// tab stops moved for a font wider than the lists' own, so that the date
+// stands whole before its text.
 std::string Kalender_Datum_Tabs(const std::string& text, Font* f);
 // The match day of a column the screen lists the pairings of beside its
 // appointments: the first one of the club's competitions in the column, else

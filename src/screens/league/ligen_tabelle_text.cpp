@@ -627,11 +627,13 @@ const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text() {
     // A stage of parallel groups names the group shown.
     const bool gruppen = Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(r.id)) > 1;
     const std::string tag_name = gruppen ? Wettbewerb_Get_Name(r.id, true) : name;
+    // The round in brackets, unless the name says it already (a stage named
+    // "Qualifikation" playing its qualification round).
+    const std::string runde = Wettbewerb_Get_Spieltag_Name(r.id, spieltag);
+    const std::string kopf = tag_name.find(runde) == std::string::npos ? tag_name + " (" + runde + ")" : tag_name;
     // The calendar beside the list tells the date itself.
-    inhalt.titel = knopf(LIGA_ICON_KALENDER_MODUS)
-                       ? format("^ub%s (%s)^ue", tag_name.c_str(), Wettbewerb_Get_Spieltag_Name(r.id, spieltag))
-                       : format("^ub%s (%s), %s:^ue", tag_name.c_str(), Wettbewerb_Get_Spieltag_Name(r.id, spieltag),
-                                datum.c_str());
+    inhalt.titel = knopf(LIGA_ICON_KALENDER_MODUS) ? format("^ub%s^ue", kopf.c_str())
+                                                   : format("^ub%s, %s:^ue", kopf.c_str(), datum.c_str());
     liste = paarungen_von(r.id, spieltag);
     // The manager's own pairing first, then those of clubs of his country.
     const int m = manager();

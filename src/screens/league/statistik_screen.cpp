@@ -492,16 +492,17 @@ void serien_seite(Seite& s, int hoehe, int breite) {
 void spielplan_seite(Seite& s) {
   int32_t gegner[10], tage[10], ws[10], ha[10];
   const int n = Statistik_Team_Spielplan(filter_wettbewerb(), z.team, filter_ort(), gegner, tage, ws, ha, 10);
-  dazu(s, 0, 16, FONT_TEXT, text("^c%05d^tr0055Datum^tl0060Gegner^tl0220Heim/Ausw.^tl0320Wettbewerb", kGold()));
+  // The date column takes "30.12.1999" whole: the opponents stand right of it.
+  dazu(s, 0, 16, FONT_TEXT, text("^c%05d^tr0066Datum^tl0072Gegner^tl0220Heim/Ausw.^tl0320Wettbewerb", kGold()));
   s.linien.push_back(22);
   for (int i = 0; i < n; ++i) {
     const int y = 24 * (i + 1) + 16;
     const char* datum = Kalender_Datum_Text_Zahlen(tage[i], false);
     dazu(s, 0, y, FONT_TEXT,
-         text("^c%05d^tr0055%s^tl0220%s^tl0320%s", kText(), datum ? datum : "", ha[i] == 0 ? "(heim)" : "(auswärts)"_w,
+         text("^c%05d^tr0066%s^tl0220%s^tl0320%s", kText(), datum ? datum : "", ha[i] == 0 ? "(heim)" : "(auswärts)"_w,
               wettbewerb_name(ws[i])));
-    dazu(s, 60, y, FONT_TEXT, text("^c%05d^tl0005%s", kGold(), team_name(gegner[i])));
-    s.treffer.push_back({60, y - 14, 60 + 286, y + 6, -1, gegner[i]});
+    dazu(s, 72, y, FONT_TEXT, text("^c%05d^tl0005%s", kGold(), team_name(gegner[i])));
+    s.treffer.push_back({72, y - 14, 72 + 286, y + 6, -1, gegner[i]});
     s.linien.push_back(y + 6);
   }
 }
@@ -555,15 +556,29 @@ const char* mehrzahl(int n, const char* eins, const char* viele) { return n == 1
 
 void vergleich_seite(Seite& s, int breite) {
   const int h = z.heim, g = z.gast;
-  dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), breite / 4, team_name(h)));
-  dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), 3 * breite / 4, team_name(g)));
-  dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), breite / 4, manager_name(h)));
-  dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), 3 * breite / 4, manager_name(g)));
-  // The two crests under the names; a right click on a side chooses its club.
-  s.wappen.push_back({h, breite / 4 - 11, 43, 22});
-  s.wappen.push_back({g, 3 * breite / 4 - 11, 43, 22});
-  s.treffer.push_back({0, 0, breite / 2, 66, -1, h, 1});
-  s.treffer.push_back({breite / 2, 0, breite, 66, -1, g, 2});
+  // Each side its club, or the word that it has none; a right click on a
+  // side chooses its club.
+  const int seiten_teams[2] = {h, g};
+  for (int i = 0; i < 2; ++i) {
+    const int t = seiten_teams[i], mitte = (2 * i + 1) * breite / 4;
+    if (team_gueltig(t)) {
+      dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), mitte, team_name(t)));
+      dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), mitte, manager_name(t)));
+      s.wappen.push_back({t, mitte - 11, 43, 22});
+    } else {
+      dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04dKein Gegner", kBlass(), mitte));
+    }
+    s.treffer.push_back({i * breite / 2, 0, (i + 1) * breite / 2, 66, -1, t, i + 1});
+  }
+  if (!team_gueltig(h) || !team_gueltig(g)) {
+    const int verein = team_gueltig(h) ? h : g;
+    dazu(s, 0, 140, FONT_TEXT, text("^c%05d^tz%04dKein nächster Gegner:"_w, kText(), breite / 2));
+    dazu(s, 0, 158, FONT_TEXT,
+         text("^c%05d^tz%04d%s hat zur Zeit kein Spiel angesetzt.", kText(), breite / 2, team_name(verein)));
+    dazu(s, 0, 188, FONT_ZEILEN,
+         text("^c%05d^tz%04dDen Verein zum Vergleich wählen Sie mit der rechten Taste."_w, kBlass(), breite / 2));
+    return;
+  }
   int32_t abw = 50, mit = 50, stu = 50;
   Team_Vergleiche_Abw_Mit_Stu(h, g, &abw, &mit, &stu, -1);
   const char* namen[3] = {"Abwehr/Torwart gegen Sturm", "Mittelfeld gegen Mittelfeld", "Sturm gegen Abwehr/Torwart"};
@@ -629,13 +644,13 @@ void kader_seite(Seite& s) {
         26);
   const float alter = Statistik_Team_Spielerwert_Spanne(t, &lo_sp, &lo, &hi_sp, &hi);
   zeile(text("^c%05d^tl0010Alter der Spieler:", kGold()));
-  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%.1f Jahre", kText(), static_cast<double>(alter)));
+  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%s Jahre", kText(), Temp_Dezimal(alter, 1)));
   zeile(text("^c%05d^tl0050Ältester Spieler:^tr0383%s (%d Jahre)"_w, kText(), spieler_name(hi_sp), hi));
   zeile(text("^c%05d^tl0050Jüngster Spieler:^tr0383%s (%d Jahre)"_w, kText(), spieler_name(lo_sp), lo_sp >= 0 ? lo : 0),
         26);
   const float vertrag = Statistik_Team_Vertrag_Spanne(t, &lo_sp, &lo, &hi_sp, &hi);
   zeile(text("^c%05d^tl0010Vertragsdauer der Spieler in Monaten:", kGold()));
-  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%.1f Monate", kText(), static_cast<double>(vertrag)));
+  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%s Monate", kText(), Temp_Dezimal(vertrag, 1)));
   zeile(text("^c%05d^tl0050Längster Vertrag:^tr0383%s (%d %s)"_w, kText(), spieler_name(hi_sp), hi,
              mehrzahl(hi, "Monat", "Monate")));
   const int kurz = lo_sp >= 0 ? lo : 0;
@@ -987,7 +1002,7 @@ Menue_Kontextmenue* vergleich_kontext(int seite_, int aktuell) {
   static std::string momentan;
   vergleich_seite_im_menue = seite_;
   Menue_Init_Kontextmenue(&m, "Teamvergleich", 0, EINTRAG_AN, nullptr);
-  momentan = text("Momentan: %s", team_name(aktuell));
+  momentan = team_gueltig(aktuell) ? text("Momentan: %s", team_name(aktuell)) : std::string("Momentan: kein Verein");
   m.text[0] = momentan.c_str();
   m.status[0] = EINTRAG_TRENNER;
   Liga_Verein_Kontextmenue(&m, 1, &vergleich_verein_gewaehlt, aktuell);
@@ -1200,13 +1215,22 @@ void Statistik_Team_Setzen(int team) {
   if (!team_gueltig(team)) return;
   seiten_entfernen();
   z.team = team;
-  // Today's opponent is the comparison partner, the home club first.
+  // The comparison partner is today's opponent, else the next one of the
+  // club's schedule, the home club first; without one the page says so (a
+  // club compared with itself tells nothing).
   int seite_ = 0;
-  const int gegner = Spieltag_Get_Gegner(team, &seite_, nullptr, nullptr, nullptr);
+  int gegner = Spieltag_Get_Gegner(team, &seite_, nullptr, nullptr, nullptr);
+  if (gegner < 0) {
+    int32_t naechster = -1, heim_auswaerts = 0;
+    if (Statistik_Team_Spielplan(-1, team, 0, &naechster, nullptr, nullptr, &heim_auswaerts, 1) > 0) {
+      gegner = naechster;
+      seite_ = heim_auswaerts == 1 ? 1 : 0;
+    }
+  }
   if (gegner >= 0 && seite_ == 1) {
     z.heim = gegner, z.gast = team;
   } else {
-    z.heim = team, z.gast = gegner >= 0 ? gegner : team;
+    z.heim = team, z.gast = gegner;
   }
   z.mensch = -1;
   for (int t = 0; t < Team_Anzahl() && z.mensch < 0; ++t)

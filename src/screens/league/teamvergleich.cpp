@@ -185,9 +185,9 @@ Teamvergleich_Chart Ligen_Teamvergleich_Werte_Holen(int32_t wettbewerb, int art,
 std::string Ligen_Teamvergleich_Skala_Text(int32_t v, bool zehntel) {
   char t[32];
   if (zehntel)
-    std::snprintf(t, sizeof t, "%01d.%01d", v / 10, std::abs(v % 10));
+    std::snprintf(t, sizeof t, "%01d,%01d", v / 10, std::abs(v % 10));
   else if (v > 999999)
-    std::snprintf(t, sizeof t, "%d.%dM", v / 1000000, (v % 1000000) / 100000);
+    std::snprintf(t, sizeof t, "%d,%dM", v / 1000000, (v % 1000000) / 100000);
   else if (v > 999)
     std::snprintf(t, sizeof t, "%3dT", v / 1000);
   else
@@ -704,7 +704,7 @@ const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
                                                        nullptr, true);
     const std::string beschriftung = k->beschriftung ? k->beschriftung : k->text;
     if (art == 30)
-      std::snprintf(puffer, sizeof puffer, ": %s=%d.%d", beschriftung.c_str(), wert / 10, std::abs(wert % 10));
+      std::snprintf(puffer, sizeof puffer, ": %s=%d,%d", beschriftung.c_str(), wert / 10, std::abs(wert % 10));
     else if (std::abs(wert) >= 10000)
       std::snprintf(puffer, sizeof puffer, ": %s=%s", beschriftung.c_str(),
                     Ligen_Teamvergleich_Skala_Text(wert, false).c_str());

@@ -446,7 +446,7 @@ int Spielszene_Statistik_Zeile(char* ziel, std::size_t groesse, int32_t farbe, c
                                int32_t paesse, int32_t fehlpaesse, int32_t zweikaempfe, int32_t verloren) {
   const int32_t meter = std::max(strecke, 0) / 10;
   return std::snprintf(ziel, groesse,
-                       "^c%05d%s^tl%04d%s^tr%04d%d.%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s"
+                       "^c%05d%s^tl%04d%s^tr%04d%d,%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s"
                        "^tl%04d%d",
                        farbe, name != nullptr ? name : "", 110, "Laufpensum:", 200, meter / 1000, meter % 1000 / 100,
                        210, "Pässe:"_w, 250, paesse, 275, "Fehlpässe:"_w, 340, fehlpaesse, 365, "Zweikämpfe:"_w, 440,

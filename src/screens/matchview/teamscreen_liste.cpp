@@ -171,7 +171,7 @@ void spalten_zeichnen(int k) {
   Bitmap_Rechteck_Fuellen(seite, x + 212, y + 5, kraft * 30 / 10000, 6, balken);
   Text_Ausgabe(seite, f, "^c%05u^tr%04d%d", x, t, w, 268, static_cast<int>(kraft * 100 / 10000));
   const int32_t strecke = Aufstellung_Laufpensum(s, i);
-  Text_Ausgabe(seite, f, "^c%05u^tr%04d%d.%d", x, t, w, 313, static_cast<int>(strecke / 10),
+  Text_Ausgabe(seite, f, "^c%05u^tr%04d%d,%d", x, t, w, 313, static_cast<int>(strecke / 10),
                static_cast<int>(strecke % 10));
   const uint8_t* z = s->statistik[i];
   Text_Ausgabe(seite, f, "^c%05u^tz%04d%d/%d", x, t, w, 348, z[1], z[0]);

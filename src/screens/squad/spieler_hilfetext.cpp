@@ -144,7 +144,7 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   const int32_t wert = statistik(torwart ? 9 : 12, team, spnr, &stelle);
   const char* label = torwart ? "Gehaltene Bälle (nur Liga)"_w : "Tore pro Spiel (nur Liga)";
   if (stelle >= 0)
-    anhaengen(text, g, ", %s: %d.%d%s", label, wert, stelle, "");
+    anhaengen(text, g, ", %s: %d,%d%s", label, wert, stelle, "");
   else
     anhaengen(text, g, ", %s: %d%s", label, wert, "");
 

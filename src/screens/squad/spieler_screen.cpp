@@ -578,7 +578,7 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
     v.push_back(zeile("Vorlagen (Liga)^tl0190: %d", liga_statistik(team, spnr, SPST_VORLAGEN)));
     v.push_back(zeile("Scores (Liga)^tl0190: %d", liga_statistik(team, spnr, SPST_SCORES)));
     v.push_back(
-        zeile("Tore pro Spiel (Liga)^tl0190: %s", zeile("%d.%d", pro_spiel / 1000, pro_spiel / 100 % 10).c_str()));
+        zeile("Tore pro Spiel (Liga)^tl0190: %s", zeile("%d,%d", pro_spiel / 1000, pro_spiel / 100 % 10).c_str()));
   } else {
     v.push_back(zeile("Gehaltene Bälle (Liga)^tl0190: %d"_w, liga_statistik(team, spnr, SPST_GEHALTEN)));
   }

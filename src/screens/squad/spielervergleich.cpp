@@ -59,12 +59,12 @@ const Vergleich_Kriterium kKriterien[] = {
     {5, "Erschöpfung"_w, 16, "^tz0265^ubErschöpfung^ue"_w, "^tr0030^fb0007%d^fe", nullptr},
     {6, "Alter", 15, "^tz0280^ubAlter^ue", "^tr0070^fb0007%d^fe Jahre", nullptr},
     {7, "Einsätze"_w, 13, "^tz0265^ubEinsätze^ue"_w, "^tr0030^fb0007%d^fe", nullptr},
-    {8, "Spiel-Noten (alle Spiele)", 20, "^tz0265^ubSpielnoten^ue", "^tl0005^fb0007%2d.%#02d^fe / %2d^fe Spiel", "Spiel-Noten"},
+    {8, "Spiel-Noten (alle Spiele)", 20, "^tz0265^ubSpielnoten^ue", "^tl0005^fb0007%2d,%#02d^fe / %2d^fe Spiel", "Spiel-Noten"},
     {9, "Elf des Tages (alle Spiele)", 21, "^tz0265^ubNominierungen in die Elf des Tages^ue", "^tr0030^fb0007%d^fe", "Elf des Tages"},
     {10, "Spiel-Verletzungen", 25, "^tz0280^ubSpiel-Verletzungen^ue", "^tr0030^fb0007%d^fe", "Verletzungen"},
     {11, "Auswechslungen", 27, "^tz0280^ubAuswechslungen^ue", "^tr0030^fb0007%d^fe", "Auswechselungen"},
     {12, "Transfers", 28, "^tz0270^ubVorheriger Verein^ue", "%s", nullptr},
-    {13, "Tore pro Spiel", 12, "^tz0265^ubTore pro Spiel^ue", "^tr0037^fb0007%2d.%#02d^fe", nullptr},
+    {13, "Tore pro Spiel", 12, "^tz0265^ubTore pro Spiel^ue", "^tr0037^fb0007%2d,%#02d^fe", nullptr},
     {14, "Tore insgesamt", 0, "^tz0265^ubErzielte Tore^ue", "^tr0030^fb0007%d^fe", nullptr},
     {15, "Vorlagen insgesamt", 1, "^tz0265^ubGegebene Vorlagen^ue", "^tr0030^fb0007%d^fe", nullptr},
     {16, "Scores ingesamt", 2, "^tz0265Scores^tz0305Tore^tz0335Vorl.^ue", "^tr0030^fb0007^tr0034%d^tr0070%d^tr0100%d^fe", nullptr},
@@ -76,7 +76,7 @@ const Vergleich_Kriterium kKriterien[] = {
     {22, "Gehaltene Bälle"_w, 9, "^tz0265^ubGehaltene Bälle^ue"_w, "^tr0030^fb0007%d^fe", nullptr},
     {23, "Vorbei geschossen", 10, "^tz0265^ubVorbei geschossen^ue", "^tr0030^fb0007%d^fe", nullptr},
     {24, "Holztreffer", 11, "^tz0265^ubHolztreffer^ue", "^tr0030^fb0007%d^fe", nullptr},
-    {25, "Chancenverwertung", 30, "^tz0288^ubChancenverwertung (Ch./To.)^ue", "^fb0007%2d.%#02d (%3d/%3d)^fe", nullptr},
+    {25, "Chancenverwertung", 30, "^tz0288^ubChancenverwertung (Ch./To.)^ue", "^fb0007%2d,%#02d (%3d/%3d)^fe", nullptr},
     {26, "Gelbe Karten", 22, "^tz0265^ubGelbe Karten^ue", "^tr0030^fb0007%d^fe", nullptr},
     {27, "Gelb-Rote Karten", 23, "^tz0265^ubGelb/Rote Karten^ue", "^tr0030^fb0007%d^fe", nullptr},
     {28, "Rote Karten", 24, "^tz0265^ubRote Karten^ue", "^tr0030^fb0007%d^fe", nullptr},
@@ -119,8 +119,17 @@ bool knopf(int icon) { return team() >= 0 && Manager_Icon_Button_Lesen(team(), i
 void knopf_setzen(int icon, bool an) {
   if (team() >= 0) Manager_Icon_Button_An_Aus(team(), icon, an ? 1 : 0);
 }
-int wort(int icon) { return team() >= 0 ? Manager_Icon_Word_Data_Lesen(team(), icon) : 0; }
+int tag_bis_lesen(int gespeichert);
+int tag_bis_speichern(int bis);
+// The last match day of the range goes through its own reading and storing
+// (below); every other setting is stored as it is.
+int wort(int icon) {
+  if (team() < 0) return 0;
+  const int w = Manager_Icon_Word_Data_Lesen(team(), icon);
+  return icon == VERGLEICH_ICON_TAG_BIS ? tag_bis_lesen(w) : w;
+}
 void wort_setzen(int icon, int w) {
+  if (icon == VERGLEICH_ICON_TAG_BIS) w = tag_bis_speichern(w);
   if (team() >= 0) Manager_Icon_Word_Data_Schreiben(team(), icon, static_cast<uint16_t>(w));
 }
 
@@ -145,9 +154,16 @@ std::vector<int32_t> gewaehlte_wettbewerbe() {
   return v;
 }
 
+// The match days the competition has played over its stages: those of the
+// stages before the one it plays now and that stage's own.
+int gespielte_tage(int32_t id) {
+  const Wettbewerb_Daten* stufe = Wettbewerb_Zeiger(Wettbewerb_Runde_Von_Spieltag(id, -1, nullptr));
+  return stufe ? stufe->Spieltage_Davor + std::clamp<int32_t>(stufe->Aktueller_Spieltag, 0, stufe->SPIELTAGE) : 0;
+}
+
 // The match days of the only chosen competition: all of them over its stages
-// and the last one that may be chosen (the one reached, plus one); 0 when
-// the range cannot be set.
+// and the last one that may be chosen, the last one played (the league
+// table's range ends there too); 0 when the range cannot be set.
 struct Tage {
   int gesamt = 0, grenze = 0;
   const char* sperre = nullptr;
@@ -160,11 +176,20 @@ Tage tage_von(const std::vector<int32_t>& w) {
   }
   const Wettbewerb_Daten* d = Wettbewerb_Zeiger(w[0]);
   t.gesamt = d ? std::max<int32_t>(d->Spieltage_Gesamt, 1) : 1;
-  const int erreicht = std::max<int32_t>(Wettbewerb_Gesamtspieltag(w[0]), 0);
-  t.grenze = std::clamp(erreicht + 1, 1, t.gesamt);
-  if (erreicht <= 0) t.sperre = "Nur nach dem ersten Spieltag einstellbar.";
+  const int gespielt = gespielte_tage(w[0]);
+  t.grenze = std::clamp(gespielt, 1, t.gesamt);
+  if (gespielt <= 0) t.sperre = "Nur nach dem ersten Spieltag einstellbar.";
   return t;
 }
+
+// A range that ends at the last match day played grows with the season: it
+// is stored as 0, and read as the last one played then. A day stored past
+// that (from before this rule or another competition) reads as it too.
+int tag_bis(int gespeichert, const Tage& t) {
+  return gespeichert < 1 || gespeichert >= t.grenze ? t.grenze : gespeichert;
+}
+int tag_bis_lesen(int gespeichert) { return tag_bis(gespeichert, tage_von(gewaehlte_wettbewerbe())); }
+int tag_bis_speichern(int bis) { return bis >= tage_von(gewaehlte_wettbewerbe()).grenze ? 0 : bis; }
 
 // The club of the club button: an ordinary club. A word never set reads 0,
 // which is no club a manager chose (the first team is a nation's).
@@ -1087,7 +1112,7 @@ Vergleich_Filter Spieler_Spielervergleich_Filter(int t) {
   const Tage tg = tage_von(f.wettbewerbe);
   if (!tg.sperre) {
     const int tv = std::clamp(w(VERGLEICH_ICON_TAG_VON), 1, tg.gesamt);
-    const int tb = std::clamp(w(VERGLEICH_ICON_TAG_BIS), tv, tg.gesamt);
+    const int tb = std::clamp(tag_bis(w(VERGLEICH_ICON_TAG_BIS), tg), tv, tg.gesamt);
     f.von_spieltag = tv - 1;
     f.bis_spieltag = tb - 1;
   }

@@ -59,7 +59,7 @@ TEST(BankAnlagen, ARowShowsTheOpeningDayThenTheDueDayAndRate) {
   kredit.zins = 7.5f;
   const std::string zeile = Bank_Screen_Anlage_Zeile(kredit, -1);
   const std::size_t eroeffnet = zeile.find("15.08.1999"), art = zeile.find("Kredit"),
-                    faellig = zeile.find("01.07.2001, 7.5%)");
+                    faellig = zeile.find("01.07.2001, 7,5%)");
   ASSERT_NE(eroeffnet, std::string::npos) << zeile;
   ASSERT_NE(art, std::string::npos) << zeile;
   ASSERT_NE(faellig, std::string::npos) << zeile;

@@ -1,7 +1,8 @@
 // The advertising page in the whole program, as a manager reaches it: the
 // money frame opens on the mail page at the first turn; its "Werbung" page
 // button shows the stadium with its spaces and the sponsors' logos. A logo of
-// a sponsor who wants boards opens its offers; the board offer dropped on the
+// a sponsor who wants boards opens its offers, and the line under the box
+// names the club's image with him and his demand; the board offer dropped on the
 // player's shirt is answered with the board hint and signs nothing; dropped
 // on a free board it signs the contract there (the page is captured as
 // werbung.png, the mouse resting on that board); dropped on the now rented
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "economy/werbung.h"
@@ -55,6 +57,7 @@ struct Lauf {
   bool assistent_gesagt = false;                            // the page's heading said that the assistant negotiates
   bool assistent_vorher = false, assistent_nachher = true;  // his advertising task before and after the click
   bool frage_offen = false;
+  std::string ansehen_zeile;  // the line under the box once the sponsor is chosen
   // The agency rows in which the task's grey runs into the agency's class
   // or the class into the price's gold.
   int agenturen_beruehrt = 0, agenturen = 0;
@@ -167,6 +170,7 @@ bool weiter() {
         Werbung_Team_Schreiben(lauf.team, lauf.vorher);
       }
       if (lauf.sponsor < 0 || lauf.brett < 0) return false;
+      testhilfe::texte_mitschreiben();
       klicken(mitte_x(icon(WERBUNG_ICON_LOGO + lauf.sponsor)), mitte_y(icon(WERBUNG_ICON_LOGO + lauf.sponsor)));
       lauf.schritt = 2;
       break;
@@ -174,6 +178,8 @@ bool weiter() {
     case 2:  // its offers: the board offer onto the player's shirt first
       if (!Werbung_Screen_Angebote_Offen()) return warten_auf(false);
       lauf.angebote = Werbung_Screen_Sponsor() == lauf.sponsor;
+      for (const std::string& t : testhilfe::mitgeschrieben())
+        if (t.find("verlangt") != std::string::npos) lauf.ansehen_zeile = t;
       ziehen(icon(WERBUNG_ICON_ANGEBOT + WERBUNG_BANDE), icon(WERBUNG_ICON_FLAECHE + kTrikot));
       lauf.schritt = 3;
       break;
@@ -317,6 +323,14 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   ASSERT_GE(lauf.sponsor, 0) << "no sponsor wants a board of the demo club";
   ASSERT_GE(lauf.brett, 0) << "no free board";
   EXPECT_TRUE(lauf.angebote);
+  // Under the box: the club's image with the sponsor and what he demands,
+  // named, with German decimal commas (it read "93.47 -> 70.22").
+  const std::size_t farbe = lauf.ansehen_zeile.find("Ansehen ");
+  ASSERT_NE(farbe, std::string::npos) << lauf.ansehen_zeile;
+  int a = -1, b = -1, c = -1, d = -1;
+  EXPECT_EQ(std::sscanf(lauf.ansehen_zeile.c_str() + farbe, "Ansehen %d,%d (verlangt %d,%d)", &a, &b, &c, &d), 4)
+      << lauf.ansehen_zeile;
+  EXPECT_EQ(lauf.ansehen_zeile.find('.'), std::string::npos) << lauf.ansehen_zeile;
   // Each agency row keeps its task, the agency's class and the price apart.
   EXPECT_EQ(lauf.agenturen, 3);
   EXPECT_EQ(lauf.agenturen_beruehrt, 0);

@@ -79,6 +79,7 @@ struct Lauf {
   int32_t fest_neu = -1;                                                  // the day the party was dragged on to
   int grau_im_feld = -1;            // pixels of the "(Ihre Nachricht)" grey in the mail field while typing
   std::vector<std::string> bilanz;  // the texts of the finance table's "Gesamt" group
+  std::vector<std::string> zinsen;  // the bank page's texts with a rate
   int art_alt = -1;                 // what the old day holds then
   int art_neu = 0;                  // and the new one
 };
@@ -213,6 +214,7 @@ bool weiter() {
     case 4: {  // the bank page: the amount rocker up, far right, a few times
       if (!warte_auf(Bank_Screen_Offen())) break;
       lauf.bank = true;
+      testhilfe::texte_mitschreiben();
       const Menue_Icon* w = icon(BANK_ICON_BETRAG);
       for (int k = 0; k < 3; ++k) klicken(w->x + w->breite - 4, w->y + w->hoehe / 2);
       lauf.schritt = 5;
@@ -241,6 +243,10 @@ bool weiter() {
       lauf.balken_y = icon(BANK_ICON_ANLAGEN_BALKEN)->y;
       skript::maus_bewegen(620, 300);
       bild("bank.png");
+      skript::aufruf([] {
+        for (const std::string& t : testhilfe::mitgeschrieben())
+          if (t.find('%') != std::string::npos) lauf.zinsen.push_back(t);
+      });
       icon_klicken(WIRTSCHAFT_ICON_FINANZEN);
       lauf.schritt = 7;
       break;
@@ -414,6 +420,15 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(lauf.bank) << "step " << lauf.schritt << ergebnis.log;
   EXPECT_EQ(lauf.kredite, 1) << "the loan the rocker's amount asked for, " << lauf.betrag << lauf.meldungen;
+  // The bank's rates with German decimal commas ("7,5%"), never a point.
+  int mit_komma = 0;
+  for (const std::string& t : lauf.zinsen)
+    for (std::size_t p = t.find('%'); p != std::string::npos; p = t.find('%', p + 1)) {
+      const std::size_t zahl = t.find_last_not_of("0123456789 ", p - 1);
+      EXPECT_NE(t[zahl], '.') << t;
+      mit_komma += t[zahl] == ',';
+    }
+  EXPECT_GT(mit_komma, 0);
   EXPECT_TRUE(lauf.finanzen);
   EXPECT_EQ(lauf.woche, 0) << "the week clicked on the chart";
   EXPECT_EQ(lauf.woche_unter_maus, 0) << "the week under the mouse in the season view";

@@ -62,7 +62,7 @@ struct Lauf {
   std::string hilfe;
   bool spieltag = false, spieltag_eigener = false;
   std::vector<std::string> tag_paarungen;
-  int tag_breite = 0, jahr_breite = 0;
+  int datum_breite = 0;
   // The competitions' logos the columns drew, kept in the calendar's cache.
   int cache_belegt = 0;
   bool cache_behaelt = false;
@@ -180,12 +180,10 @@ bool weiter() {
         Menue_Icon* spalten = Menue_Screen_Icon_Aus_Nummer(KALENDER_ICON_SPALTEN);
         const char* h = spalten && spalten->hilfe ? spalten->hilfe(spalten) : nullptr;
         lauf.hilfe = h ? h : "";
-        // The widest day or month and year in the help font.
-        if (Font* f = Font_Get(3)) {
-          for (int n = 1; n <= 31; ++n)
-            lauf.tag_breite = std::max(lauf.tag_breite, Text_Breite(f, (std::to_string(n) + ".").c_str()));
-          for (const char* jahr : {"1999", "2000"}) lauf.jahr_breite = std::max(lauf.jahr_breite, Text_Breite(f, jahr));
-        }
+        // The widest date in the help font.
+        if (Font* f = Font_Get(3))
+          for (const char* d : {"28.08.1999", "30.11.1999", "31.12.1999", "20.08.2000"})
+            lauf.datum_breite = std::max(lauf.datum_breite, Text_Breite(f, d));
       });
       skript::maus_bewegen(620, 420);
       skript::warten(60);
@@ -359,20 +357,16 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
     eigene_paarung = eigene_paarung || z.find(lauf.team_name) != std::string::npos;
   EXPECT_TRUE(eigene_paarung);
 
-  // The hover help's date rows, in the help font, keep day, month and year
-  // apart: each part fits before the next tab stop, so no dot lies under a digit.
-  ASSERT_GT(lauf.tag_breite, 0);
-  int d = 0, m = 0, j = 0, st[4] = {};
+  // The hover help's date rows, in the help font, show the date whole before
+  // its text: it fits before its tab stop, and the text starts after it.
+  ASSERT_GT(lauf.datum_breite, 0);
+  int d = 0, m = 0, j = 0, st[2] = {};
   const std::size_t zeile = lauf.hilfe.find("^l^tr");
   ASSERT_NE(zeile, std::string::npos) << lauf.hilfe;
-  ASSERT_EQ(std::sscanf(lauf.hilfe.c_str() + zeile, "^l^tr%4d%d.^tr%4d%d.^tr%4d%d^tl%4d", &st[0], &d, &st[1], &m,
-                        &st[2], &j, &st[3]),
-            7)
+  ASSERT_EQ(std::sscanf(lauf.hilfe.c_str() + zeile, "^l^tr%4d%2d.%2d.%4d^tl%4d", &st[0], &d, &m, &j, &st[1]), 5)
       << lauf.hilfe;
-  EXPECT_LE(lauf.tag_breite, st[0]);
-  EXPECT_LE(lauf.tag_breite, st[1] - st[0]);
-  EXPECT_LE(lauf.jahr_breite, st[2] - st[1]);
-  EXPECT_GT(st[3], st[2]);
+  EXPECT_LE(lauf.datum_breite, st[0]);
+  EXPECT_GT(st[1], st[0]);
 
   // The calendar stands under the table screen's upper half: its competition
   // buttons and fixtures, the table itself idle; they work as on the table.

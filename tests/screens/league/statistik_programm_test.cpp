@@ -4,10 +4,12 @@
 // of the fourteen page buttons shows its page, captured into the build
 // folder as statistik_01.png ... statistik_14.png. The pages must show the
 // records: the squad count, the league's players in the lists, the scorer
-// list in the order of its key, the coming matches of the calendar.
-// The competition button's chooser lists the top-level competitions and
-// keeps the one chosen; the club menu of club icons lists the clubs of the
-// club's league and opens the screen for the club chosen.
+// list in the order of its key, the coming matches of the calendar. A
+// comparison without a next opponent says so, and the club chosen on its
+// away side's menu is compared. The competition button's chooser lists the
+// top-level competitions and keeps the one chosen; the club menu of club
+// icons lists the clubs of the club's league and opens the screen for the
+// club chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,8 +70,10 @@ struct Lauf {
   // frame's two decorations stand on the screen.
   int bilder = 0;
   bool zier = false;
-  // The help of the comparison page's parts.
+  // The help of the comparison page's parts; whether it had no next
+  // opponent and said so.
   std::vector<std::string> vergleich_hilfen;
+  bool ohne_gegner = false, ohne_gegner_gesagt = false;
 };
 Lauf lauf;
 
@@ -100,6 +104,12 @@ using testhilfe::klicken;
 int gespielte_tage(int32_t id) {
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
   return info ? info->Aktueller_Spieltag : 0;
+}
+
+bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
+  for (const std::string& t : texte)
+    if (t.find(teil) != std::string::npos) return true;
+  return false;
 }
 
 bool weiter() {
@@ -145,6 +155,28 @@ bool weiter() {
       bild(name);
       if (s == 0) skript::aufruf([] { lauf.fuss_farben = fuss_farben(); });
       if (s == 3) {
+        // Without a next opponent (the turns may have run to the season's
+        // end) the page says so, and the player chooses the club to compare
+        // with on the away side's menu: the first other club of a league.
+        const Menue_Icon* seite = Menue_Screen_Icon_Aus_Nummer(1149);
+        skript::maus_bewegen(seite->x + 3 * seite->breite / 4, seite->y + 30);
+        skript::aufruf([] {
+          int heim = -1, gast = -1;
+          Statistik_Vergleich(&heim, &gast);
+          lauf.ohne_gegner = gast < 0;
+          lauf.ohne_gegner_gesagt = enthaelt(Statistik_Seiten_Text(), "Kein nächster Gegner"_w);
+          Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(1149);
+          Menue_Kontextmenue* m = lauf.ohne_gegner && i && i->kontext ? i->kontext(i) : nullptr;
+          for (int e = 0; m && e < KONTEXT_EINTRAEGE; ++e) {
+            Menue_Kontextmenue* vereine = m->untermenue[e] ? m->untermenue[e](m, e) : nullptr;
+            for (int v = 0; vereine && v < KONTEXT_EINTRAEGE; ++v)
+              if (vereine->text[v] && vereine->wert[v] != lauf.team) {
+                vereine->prozedur[v](v, vereine->wert[v], vereine->index_1[v], vereine->index_2[v]);
+                lauf.texte[3] = Statistik_Seiten_Text();
+                return;
+              }
+          }
+        });
         // The comparison's parts explain themselves under the mouse: the
         // home and away parts beside the bars, the bars, the record.
         for (const auto& [x, y] :
@@ -217,12 +249,6 @@ bool weiter() {
   return true;
 }
 
-bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
-  for (const std::string& t : texte)
-    if (t.find(teil) != std::string::npos) return true;
-  return false;
-}
-
 TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("statistik", &weiter, 400000);
@@ -247,6 +273,7 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   // season has ended).
   EXPECT_EQ(static_cast<int>(t[1].size()), 1 + 2 * lauf.spielplan);
   EXPECT_TRUE(enthaelt(t[2], "Die bisherigen Erfolge:"));
+  EXPECT_EQ(lauf.ohne_gegner, lauf.ohne_gegner_gesagt);
   EXPECT_TRUE(enthaelt(t[3], "Bisherige Bilanz:"));
   EXPECT_EQ(lauf.vergleich_hilfen,
             (std::vector<std::string>{"Heim-Mannschaft: Abwehr/Torwart - Mittelfeld - Sturm",

@@ -71,9 +71,9 @@ TEST(TeamvergleichSkala, ShortLabelsForMillionsThousandsAndTenths) {
     bool zehntel;
     const char* text;
   };
-  const Fall faelle[] = {{1250000, false, "1.2M"}, {45000, false, " 45T"}, {999, false, "999"},
+  const Fall faelle[] = {{1250000, false, "1,2M"}, {45000, false, " 45T"}, {999, false, "999"},
                          {7, false, "  7"},        {1000, false, "  1T"},  {999999, false, "999T"},
-                         {1000001, false, "1.0M"}, {47, true, "4.7"},      {0, true, "0.0"}};
+                         {1000001, false, "1,0M"}, {47, true, "4,7"},      {0, true, "0,0"}};
   for (const Fall& f : faelle) EXPECT_EQ(Ligen_Teamvergleich_Skala_Text(f.wert, f.zehntel), f.text) << f.wert;
 }
 

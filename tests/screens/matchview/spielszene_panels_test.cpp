@@ -142,7 +142,7 @@ TEST(SpielszeneStatistik, TheLineShowsTheDistanceInKilometresWithOneDecimalAndTh
     int32_t strecke;  // tenths of a metre
     const char* km;
   };
-  const Fall faelle[] = {{0, "0.0"}, {9999, "0.9"}, {10000, "1.0"}, {123456, "12.3"}, {-50, "0.0"}};
+  const Fall faelle[] = {{0, "0,0"}, {9999, "0,9"}, {10000, "1,0"}, {123456, "12,3"}, {-50, "0,0"}};
   for (const Fall& f : faelle) {
     char zeile[256];
     Spielszene_Statistik_Zeile(zeile, sizeof zeile, 32767, "Meier", f.strecke, 31, 4, 12, 5);

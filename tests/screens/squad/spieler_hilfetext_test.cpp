@@ -67,7 +67,7 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
   const std::size_t a = pos(text, " ist "s + "Stürmer"_w + " von Verein 0^l");
   // Spelt through the converter: clang 14 crashes on this literal with _w here.
   const std::size_t b = pos(text, veltra::utf8_to_cp1252("Einsätze (nur Liga): 0"));
-  const std::size_t c = pos(text, "Tore pro Spiel (nur Liga): 0.0");
+  const std::size_t c = pos(text, "Tore pro Spiel (nur Liga): 0,0");
   const std::size_t d = pos(text, "^lGehalt: ");
   const std::size_t e = pos(text, "(Vertragsdauer: noch 24 Monate)");
   const std::size_t g = pos(text, "^lK=" + std::string(k < 100 ? " " : "") + std::to_string(k));
@@ -94,8 +94,8 @@ TEST_F(Hilfetext, GoalsPerMatchCountTheLeagueOnly) {
   Statistik_Spieler_Eintragen(stuermer_, &d, true);
   const std::string text = Spieler_Hilfetext(stuermer_, 0);
   Statistik_Spieler_Exit();
-  pos(text, "Tore pro Spiel (nur Liga): 0.0");
-  EXPECT_EQ(text.find("Tore pro Spiel (nur Liga): 2.0"), std::string::npos) << text;
+  pos(text, "Tore pro Spiel (nur Liga): 0,0");
+  EXPECT_EQ(text.find("Tore pro Spiel (nur Liga): 2,0"), std::string::npos) << text;
 }
 
 TEST_F(Hilfetext, AnOpenOfferForHisClubIsToldBeforeTheRetirement) {

@@ -209,11 +209,11 @@ TEST_F(Spielervergleich, ValueTextsFollowTheirKind) {
   Vergleich_Zeile karten{1, 1, {4, 1, 2, 1}, -1};
   Vergleich_Zeile scores{1, 1, {5, 3, 2, 0}, -1};
   const Fall faelle[] = {
-      {"goals per match", SPST_TORE_PRO_SPIEL, tore_pro_spiel, 1, "^tr0037^fb0007 1.50^fe"},
-      {"a mark over one match", SPST_NOTEN, noten_ein_spiel, 1, "^tl0005^fb0007 2.00^fe /  1^fe Spiel"},
-      {"a mark over three matches", SPST_NOTEN, noten_drei, 1, "^tl0005^fb0007 2.33^fe /  3^fe Spiele"},
+      {"goals per match", SPST_TORE_PRO_SPIEL, tore_pro_spiel, 1, "^tr0037^fb0007 1,50^fe"},
+      {"a mark over one match", SPST_NOTEN, noten_ein_spiel, 1, "^tl0005^fb0007 2,00^fe /  1^fe Spiel"},
+      {"a mark over three matches", SPST_NOTEN, noten_drei, 1, "^tl0005^fb0007 2,33^fe /  3^fe Spiele"},
       {"no rated match", SPST_NOTEN, kein_spiel, 1, "^tl0005kein Spiel gespielt"},
-      {"chance conversion", SPST_CHANCENVERWERTUNG, chancen, 1, "^fb0007 0.75 (  4/  3)^fe"},
+      {"chance conversion", SPST_CHANCENVERWERTUNG, chancen, 1, "^fb0007 0,75 (  4/  3)^fe"},
       {"all cards", SPST_ALLE_KARTEN, karten, 3, "^tl0005^fb0007 4 (1/2/1)^fe"},
       {"scores", SPST_SCORES, scores, 2, "^tr0030^fb0007^tr0034 5^tr0070 3^tr0100 2^fe"},
   };
