@@ -88,6 +88,10 @@ struct Modul {
   float faktor = 1.0f;
   float akku = SPIELTAG_SCHRITTE_STANDARD;
   int32_t minute = 0;
+  // The minute the day's results show: the day's while a game is in play. It
+  // stands while there is none, through the breaks' ends, the shoot-outs'
+  // kicks and the run-out, where the day's minute counts on.
+  int32_t uhr = 0;
   int32_t countdown = 0;
   Liste liste{};
   Liste elfer{};
@@ -526,7 +530,7 @@ float engine_schritt() {
   const float pro_minute = static_cast<float>(m.schritte);
   const auto sekunde = static_cast<int32_t>((pro_minute - m.akku) * 60.0f / pro_minute);
   int32_t elfer = 0;
-  return Spielfeld_Hauptschleife(m.minute, std::clamp(sekunde, 0, 59), true, nullptr, &elfer, false);
+  return Spielfeld_Hauptschleife(m.uhr, std::clamp(sekunde, 0, 59), true, nullptr, &elfer, false);
 }
 
 // A shown match's real-time step is not due yet: the day's clock stands and
@@ -612,6 +616,7 @@ bool minute_ende(bool laeuft_noch, bool pause) {
 // A whole minute has passed: every game's minute, then the day's.
 bool minute_vorbei() {
   bool laeuft_noch = false;
+  bool im_spiel = false;
   bool pause = false;
   for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
     const Element el = element(e);
@@ -625,9 +630,11 @@ bool minute_vorbei() {
       spiel_minute(el, i, *satz, m.minute, el.halbzeit());
       const int32_t lauf = el.lauf(i);
       if (lauf == SPIELTAG_LAEUFT || lauf == SPIELTAG_ELFMETER) laeuft_noch = true;
+      if (lauf == SPIELTAG_LAEUFT) im_spiel = true;
       if (lauf == SPIELTAG_PAUSE) pause = true;
     }
   }
+  if (im_spiel) m.uhr = m.minute;
   return minute_ende(laeuft_noch, pause);
 }
 
@@ -794,13 +801,17 @@ bool allein_spielen_alle() {
   m.minute = minute;
   m.akku = static_cast<float>(m.schritte);
   bool laeuft_noch = false;
+  bool im_spiel = false;
   bool pause = false;
   alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
       if (el.lauf(i) == SPIELTAG_LAEUFT || el.lauf(i) == SPIELTAG_ELFMETER) laeuft_noch = true;
+      if (el.lauf(i) == SPIELTAG_LAEUFT) im_spiel = true;
       if (el.lauf(i) == SPIELTAG_PAUSE) pause = true;
     }
   });
+  // The last of them ended in its last minute, which the clock shows.
+  m.uhr = im_spiel ? m.minute : std::max(m.uhr, minute - 1);
   return minute_ende(laeuft_noch, pause);
 }
 
@@ -971,6 +982,7 @@ void Spieltag_Init(const int32_t* wettbewerbe, int anzahl, int) {
   Spielfeld_Optionen_Uebernehmen();
   m.faktor = 70.0f / static_cast<float>(m.schritte);
   m.minute = 0;
+  m.uhr = 0;
   m.countdown = 0;
   m.initialisiert = true;
   for (int i = anzahl - 1; wettbewerbe && i >= 0; --i) Wettbewerb_Spiele_Sammeln(wettbewerbe[i], &m.liste);
@@ -1204,6 +1216,7 @@ bool Spieltag_Vorbereiten() {
       m.akku = 1.0f;
       const int32_t ende = Wettbewerb_Halbzeit_Ende(s->wettbewerb, 255, el.halbzeit());
       if (ende >= 0) m.minute = ende;
+      m.uhr = m.minute;
       if (Spielfeld* feld = Spielfeld_Zeiger(lock)) {
         feld->minute = static_cast<int16_t>(m.minute);
         feld->sekunde = 0;
@@ -1587,6 +1600,7 @@ bool Spieltag_Laden(Disk_Datei* datei) {
     return false;
   }
   m.minute = minute;
+  m.uhr = minute;
   m.schritte = schritte;
   m.faktor = faktor;
   m.akku = akku;

@@ -170,6 +170,7 @@ int32_t planer_saisontag(int32_t tag) {
 Kalender_Datum* Kalender_Get_Datum(int32_t tag, bool mit_wochentag) {
   ergebnis_index ^= 1;
   Kalender_Datum& d = ergebnis[ergebnis_index];
+  if (tag == KALENDER_HEUTE) tag = k.heute.Tagnummer;
   if (tag < 0) {
     Debug_Printf("Kalender_Get_Datum: Tag %d vor dem ersten Spieltag!\n", tag);
     tag = 0;

@@ -545,14 +545,23 @@ void Manager_Manuelle_Aufstellung_Lesen(int nr) {
 
 // ---- additional players ----
 
-int Manager_Zusatzspieler_Array_Position(int teamnr, int spnr) {
+namespace {
+int zusatz_platz(int teamnr, int spnr) {
   if (Manager_Daten* m = manager_von(teamnr)) {
     for (int i = 0; i < MANAGER_ZUSATZ_PLAETZE; ++i)
       if (m->zusatz[i].spnr == spnr) return i;
   }
-  Debug_Printf("Manager_Zusatzspieler_Array_Position: spnr nicht gefunden!");
   return -1;
 }
+}  // namespace
+
+int Manager_Zusatzspieler_Array_Position(int teamnr, int spnr) {
+  const int platz = zusatz_platz(teamnr, spnr);
+  if (platz < 0) Debug_Printf("Manager_Zusatzspieler_Array_Position: spnr nicht gefunden!");
+  return platz;
+}
+
+bool Manager_Zusatzspieler_Vorhanden(int teamnr, int spnr) { return zusatz_platz(teamnr, spnr) >= 0; }
 
 void Manager_Zusatzspieler_Eintragen(int spnr, Manager_Zusatzspieler* platz) {
   if (platz == nullptr) return;

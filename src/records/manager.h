@@ -134,6 +134,9 @@ void Manager_Manuelle_Aufstellung_Speichern(int nr);
 void Manager_Manuelle_Aufstellung_Lesen(int nr);
 
 int Manager_Zusatzspieler_Array_Position(int teamnr, int spnr);
+// Whether the manager of the club keeps the player's records, asked without a
+// fault: a page that shows only his own players asks it of any player.
+bool Manager_Zusatzspieler_Vorhanden(int teamnr, int spnr);
 void Manager_Init_Zusatzspieler_Struktur(int teamnr);
 void Manager_Zusatzspieler_Eintragen(int spnr, Manager_Zusatzspieler* platz);
 

@@ -339,7 +339,7 @@ bool taste(const Server& server, unsigned long keysym, bool shift) {
   });
 }
 
-bool klicken(const Server& server, const std::string& titel, int x, int y) {
+bool klicken(const Server& server, const std::string& titel, int x, int y, unsigned knopf) {
   if (!haende_da()) return false;
   return mit_display(server, [&](Display* d) {
     const Window w = suchen(d, DefaultRootWindow(d), titel);
@@ -349,10 +349,15 @@ bool klicken(const Server& server, const std::string& titel, int x, int y) {
     Window kind = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
     xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
-    xtest().knopf(d, 1, True, CurrentTime);
-    xtest().knopf(d, 1, False, CurrentTime);
+    xtest().knopf(d, knopf, True, CurrentTime);
+    xtest().knopf(d, knopf, False, CurrentTime);
     return true;
   });
+}
+
+bool tastatur_belegen(const Server& server, const std::string& layout) {
+  const std::string befehl = "setxkbmap -display " + server.name() + " " + layout + " >/dev/null 2>&1";
+  return std::system(befehl.c_str()) == 0;
 }
 
 bool fokus_klicken(const Server& server, const std::string& titel, int x, int y, int nach_ms) {

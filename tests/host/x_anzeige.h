@@ -103,9 +103,12 @@ bool haende_da();
 bool tasten_belegen(const Server& server, const std::vector<std::pair<unsigned long, unsigned long>>& belegung);
 // Presses and releases the key of the keysym, with shift held for `shift`.
 bool taste(const Server& server, unsigned long keysym, bool shift = false);
-// A left click at the point of the window with this title (its own
-// coordinates).
-bool klicken(const Server& server, const std::string& titel, int x, int y);
+// A click at the point of the window with this title (its own coordinates):
+// the pointer moves there, the button (1 left, 3 right) is pressed and let go.
+bool klicken(const Server& server, const std::string& titel, int x, int y, unsigned knopf = 1);
+// A keyboard layout of the X keyboard extension for the server (as
+// setxkbmap sets it); false where it cannot be set.
+bool tastatur_belegen(const Server& server, const std::string& layout);
 
 // A left click on the window while the focus lies elsewhere: the pointer
 // comes from outside the window, the window gets the focus as a window

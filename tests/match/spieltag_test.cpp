@@ -754,6 +754,53 @@ TEST_F(SpieltagTest, ALevelKnockOutMatchIsDecidedOnPenalties) {
   EXPECT_NE(std::string(Spiele_Ergebnis_Text(lock)).find("n.E."), std::string::npos);
 }
 
+// The day's results page shows the minute of the day's play. A knock-out match
+// level at the final whistle goes to penalties, a kick a minute of the day:
+// the page's clock stands where play ended, through the kicks and the day's
+// run-out, and never shows a minute past the match's length and its added
+// time.
+struct Uhr {
+  int hoechste = 0;    // the highest minute the page showed
+  int vor_elfern = 0;  // ... until the shoot-out began
+  bool elfer = false;  // the shoot-out runs
+  int in_elfern = 0;   // the page's frames while it ran
+};
+Uhr uhr;
+int uhr_zeigen(Spielfeld_Werte*, int32_t minute, int32_t) {
+  uhr.hoechste = std::max(uhr.hoechste, static_cast<int>(minute));
+  if (uhr.elfer)
+    ++uhr.in_elfern;
+  else
+    uhr.vor_elfern = uhr.hoechste;
+  return 0;
+}
+
+TEST_F(SpieltagTest, TheResultsClockStandsWhileAShootOutIsTaken) {
+  uhr = Uhr{};
+  const auto vorher = Spielfeld_Ticker_Frame;
+  Spielfeld_Ticker_Frame = &uhr_zeigen;
+  const int lock = pokalspiel_beginnen();
+  ASSERT_NE(lock, 0);
+  const int32_t pokal = Spiele_Get_Spiel(lock, true)->wettbewerb;
+  const int32_t ende = Wettbewerb_Halbzeit_Ende(pokal, 255, Wettbewerb_Zeiger(pokal)->ANZ_HALBZEITEN - 1);
+  Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
+  for (int pass = 0; pass < 1000000; ++pass) {
+    // Level at the final whistle, whatever the halves brought.
+    if (!uhr.elfer && Spieltag_Minute() >= ende - 2) Spiele_Set_Ergebnis(lock, 1, 1, 0);
+    if (!Spieltag_Run(0)) break;
+    if (Zeit_Get_Zustand() != ZEIT_PAUSENANSICHT) continue;
+    Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
+    if (!Spieltag_Vorbereiten()) break;
+    uhr.elfer = Spieltag_Get_Laeuft() == SPIELTAG_ELFMETER;
+  }
+  Spielfeld_Ticker_Frame = vorher;
+  ASSERT_TRUE(Spiele_Get_Spiel(lock, true)->flags & SPIEL_NACH_ELFMETERN);
+  EXPECT_GT(uhr.in_elfern, 0) << "the page was not drawn while the kicks were taken";
+  EXPECT_GE(uhr.vor_elfern, ende);
+  EXPECT_LE(uhr.vor_elfern, ende + 10);
+  EXPECT_EQ(uhr.hoechste, uhr.vor_elfern);
+}
+
 // The shoot-out's takers are the players on the pitch at the final whistle. A
 // player hurt keeps his mark of being on the pitch, whether he was replaced at
 // a stoppage or limped off and faded out while a substitute came on; one

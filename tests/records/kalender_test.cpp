@@ -56,6 +56,24 @@ TEST(KalenderDatum, DatesOfTheSeasonsAndTheirWeekdays) {
   EXPECT_STREQ(Kalender_Get_Datum(250, false)->Monat_Name, "März"_w);
 }
 
+// "Today" is today's date, in a season without a 29 February too, and asking
+// for it is no fault to log.
+TEST(KalenderDatum, TodayIsTheCurrentDay) {
+  host::log_clear_captured();
+  for (const int32_t tag : {0, 200, 366 + 100, 731 + 300}) {
+    Kalender_Datum heute;
+    heute.Tagnummer = tag;
+    Kalender_Init(&heute);
+    const Kalender_Datum* d = Kalender_Get_Datum(KALENDER_HEUTE, true);
+    const Kalender_Datum* erwartet = Kalender_Get_Datum(tag, true);
+    EXPECT_EQ(d->Tagnummer, tag);
+    EXPECT_STREQ(d->Text, erwartet->Text) << tag;
+    EXPECT_EQ(d->Schaltjahr, erwartet->Schaltjahr) << tag;
+  }
+  Kalender_Exit();
+  EXPECT_EQ(host::log_captured().find("Kalender_Get_Datum"), std::string::npos) << host::log_captured();
+}
+
 TEST(KalenderDatum, OwnLeapRuleForCenturiesAndMillennia) {
   struct Fall {
     int32_t jahr;

@@ -95,7 +95,7 @@ void wahl_refresh(Menue_Icon* icon, uint32_t) {
   const int tabelle = icon->frei_1;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 34, 86));
   rahmen(b, kRahmen());
-  if (f == nullptr || Manager_Zusatzspieler_Array_Position(manager_team(), s.spnr) < 0) return;
+  if (f == nullptr || !Manager_Zusatzspieler_Vorhanden(manager_team(), s.spnr)) return;
   const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
   Text_Ausgabe(b, f, "^c%05d%s", 6, 13, static_cast<int>(seiten::blass()),
                tabelle == KURVEN_STAERKE ? "Stärke-Kategorie wählen:"_w : "Kategorie wählen:"_w);
@@ -118,7 +118,7 @@ uint8_t wahl_gewaehlt(int, int32_t, int32_t tabelle, int32_t eintrag) {
 }
 
 void wahl_klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr || Manager_Zusatzspieler_Array_Position(manager_team(), s.spnr) < 0) return;
+  if (icon == nullptr || !Manager_Zusatzspieler_Vorhanden(manager_team(), s.spnr)) return;
   const int tabelle = icon->frei_1;
   static Menue_Kontextmenue menue;
   static std::string texte[KONTEXT_EINTRAEGE];
@@ -333,8 +333,9 @@ bool Spieler_Kurve_Angeboten(int spnr, int tabelle, int eintrag) {
 bool Spieler_Kurve_Lesen(int manager_team, int spnr, int tabelle, int eintrag, Spieler_Kurve* kurve) {
   if (kurve == nullptr || !team_gueltig(manager_team) || !Team_Hat_Manager(manager_team)) return false;
   auto* m = Team_Manager(manager_team);
-  const int platz = m ? Manager_Zusatzspieler_Array_Position(manager_team, spnr) : -1;
-  if (platz < 0) return false;
+  // Another club's player has no records here: the page says so.
+  if (m == nullptr || !Manager_Zusatzspieler_Vorhanden(manager_team, spnr)) return false;
+  const int platz = Manager_Zusatzspieler_Array_Position(manager_team, spnr);
   const uint8_t* daten = m->zusatz[platz].daten;
   auto wert = [&](int attribut, int woche) {
     return static_cast<int16_t>(Le16_Lesen(daten + attribut * 2 * ENTWICKLUNG_WOCHEN + 2 * woche));
