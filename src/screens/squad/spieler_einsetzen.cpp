@@ -645,6 +645,7 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
 struct Spalten {
   std::vector<std::pair<int, int>> zellen;  // display entry, x
   Font* font = nullptr;                     // the rows' font
+  uint32_t ohne_platz = 0;                  // the display bits of chosen columns left out
 };
 Spalten spalten[2];
 
@@ -674,12 +675,11 @@ int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? Spieler_Einset
 void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
   const int breite = liste == 0 ? LISTE_BREITE : RECHTS_BREITE;
   for (Font* font : {zeilen_font(hoehe), Font_Get(4)}) {
-    bool alle = true;
     spalten[liste].zellen = Spieler_Einsetzen_Spalten_Messen(
         font, NAME_X + bild_versatz(liste, hoehe), Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)),
-        Spieler_Einsetzen_Farbsort(team_jetzt()), team_jetzt(), zeilen, breite, &alle);
+        Spieler_Einsetzen_Farbsort(team_jetzt()), team_jetzt(), zeilen, breite, &spalten[liste].ohne_platz);
     spalten[liste].font = font;
-    if (alle) break;
+    if (spalten[liste].ohne_platz == 0) break;
   }
 }
 
@@ -1699,12 +1699,22 @@ uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
 }
 
 // Closing the picker colours the list anew.
+// The list whose eye's picker changed its columns, and the columns that had
+// no room in it before (-1: none changed).
+int anzeige_liste = -1;
+uint32_t ohne_platz_vorher = 0;
+
 void picker_zu(int, int32_t, int32_t, int32_t) {
   for (int n :
        {EINSETZEN_ICON_FARBSORT, EINSETZEN_ICON_SCHNELL, EINSETZEN_ICON_FARBSORT_RECHTS, EINSETZEN_ICON_SCHNELL_RECHTS})
     refresh(n);
   listen_bauen();
   zeigen();
+  // A column chosen in the eye's picker that found no room says so, rather
+  // than the list leaving it out without a word.
+  const int liste = std::exchange(anzeige_liste, -1);
+  const uint32_t neu = liste >= 0 ? spalten[liste].ohne_platz & ~ohne_platz_vorher : 0;
+  if (neu != 0) meldung(team_jetzt(), Spieler_Einsetzen_Ohne_Platz_Meldung(neu).c_str());
 }
 
 uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
@@ -1968,6 +1978,8 @@ uint8_t anzeige_eintrag(int eintrag, int32_t, int32_t, int32_t) {
   const uint32_t neu = Spieler_Einsetzen_Anzeige_Umschalten(alt, eintrag);
   if (neu == alt) return 0;
   Spieler_Einsetzen_Anzeige_Setzen(team, anzeige_menue_icon, neu);
+  anzeige_liste = anzeige_menue_icon == EINSETZEN_ICON_ANZEIGE_RECHTS ? 1 : 0;
+  ohne_platz_vorher = spalten[anzeige_liste].ohne_platz;
   return 1;
 }
 
@@ -2028,8 +2040,9 @@ void Spieler_Einsetzen_Anzeige_Setzen(int team, int icon, uint32_t bits) {
 Menue_Kontextmenue* Spieler_Einsetzen_Anzeige_Menue(Menue_Icon* icon) {
   anzeige_menue_icon = icon && icon->nummer == EINSETZEN_ICON_ANZEIGE_RECHTS ? EINSETZEN_ICON_ANZEIGE_RECHTS
                                                                              : EINSETZEN_ICON_ANZEIGE;
-  Spieler_Einsetzen_Anzeige_Menue_Bauen(&anzeige_menue, Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_menue_icon),
-                                        &anzeige_eintrag, &picker_zu);
+  Spieler_Einsetzen_Anzeige_Menue_Bauen(
+      &anzeige_menue, Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_menue_icon), &anzeige_eintrag, &picker_zu,
+      spalten[anzeige_menue_icon == EINSETZEN_ICON_ANZEIGE_RECHTS ? 1 : 0].ohne_platz);
   return &anzeige_menue;
 }
 

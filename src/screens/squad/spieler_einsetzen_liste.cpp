@@ -493,11 +493,39 @@ bool Spieler_Einsetzen_Schnell_Waehlen(uint32_t* bits, int eintrag) {
   return true;
 }
 
+// The name of a display entry as a message names it: without the picker's
+// dash, its words single spaced ("Tore (nur Liga)").
+static std::string anzeige_wort(int eintrag) {
+  std::string t;
+  for (const char* p = Spieler_Einsetzen_Anzeige_Name(eintrag); *p; ++p)
+    if (*p != ' ' || (!t.empty() && t.back() != ' ')) t += *p;
+  if (t.starts_with('-')) t.erase(0, 1);
+  if (t.ends_with(' ')) t.pop_back();
+  return t;
+}
+
+std::string Spieler_Einsetzen_Ohne_Platz_Meldung(uint32_t ohne_platz) {
+  std::string namen;
+  int anzahl = 0;
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e)
+    if (ohne_platz & (1u << e)) namen += std::string(anzahl++ ? ", \"" : "\"") + anzeige_wort(e) + "\"";
+  if (anzahl == 0) return {};
+  return "In der Spielerliste ist kein Platz mehr für "_w + namen + ".^l" +
+         (anzahl == 1 ? "Die Spalte erscheint" : "Die Spalten erscheinen") +
+         ", sobald Sie mit dem \"Auge-Symbol\" eine andere abwählen."_w;
+}
+
 void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* m, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
-                                           Liste_Schluss_Prozedur schluss) {
+                                           Liste_Schluss_Prozedur schluss, uint32_t ohne_platz) {
+  // The texts of the entries without room live as long as the picker.
+  static std::string ohne_platz_texte[ANZEIGE_EINTRAEGE];
   Menue_Init_Kontextmenue(m, "Anzeige von:", 0, 0, eintrag);
   for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
     m->text[e] = Spieler_Einsetzen_Anzeige_Name(e);
+    if ((bits & ohne_platz) & (1u << e)) {
+      ohne_platz_texte[e] = std::string(m->text[e]) + " (kein Platz)";
+      m->text[e] = ohne_platz_texte[e].c_str();
+    }
     if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) {
       m->status[e] = EINTRAG_OHNE_HELL;
       continue;
@@ -527,9 +555,9 @@ uint32_t zeilen_flags(int team, int spnr) {
 std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
                                                                   uint32_t sortbits, int beobachter,
                                                                   const std::vector<Liste_Zeile>& zeilen, int breite,
-                                                                  bool* alle) {
+                                                                  uint32_t* ohne_platz) {
   std::vector<std::pair<int, int>> spalten;
-  if (alle) *alle = true;
+  if (ohne_platz) *ohne_platz = 0;
   if (font == nullptr) return spalten;
   int namen_ende = name_x;
   for (const Liste_Zeile& z : zeilen) {
@@ -557,7 +585,7 @@ std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, in
     for (const auto& [e, b] : breiten) {
       if (x + b > breite) {
         if (!auslassen) return false;
-        if (alle) *alle = false;
+        if (ohne_platz) *ohne_platz |= 1u << e;
         continue;
       }
       spalten.emplace_back(e, x);

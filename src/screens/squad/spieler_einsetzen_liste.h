@@ -127,9 +127,14 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag);
 // "120 TDM", ...); `sortbits` name the quick-sort property of the last
 // column. Empty where the entry shows nothing.
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits);
-// The picker "Anzeige von:" set up for the display bits `bits`.
+// The picker "Anzeige von:" set up for the display bits `bits`; a chosen
+// entry whose column the list has no room for (a bit of `ohne_platz`) says
+// so behind its text.
 void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
-                                           Liste_Schluss_Prozedur schluss);
+                                           Liste_Schluss_Prozedur schluss, uint32_t ohne_platz = 0);
+// What a list says when newly chosen columns (the bits of `ohne_platz`) found
+// no room in its rows: which ones, and how to make room.
+std::string Spieler_Einsetzen_Ohne_Platz_Meldung(uint32_t ohne_platz);
 
 // Where a list's cells stand: the names from `name_x`, as wide as the widest
 // (the eleven's bold names an eighth wider, the marks behind a name 7 pixels
@@ -138,12 +143,12 @@ void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t b
 // display entry and the x of its cell, in display order; an entry empty on
 // every row has no column. Every cell stands whole in the row's `breite`
 // pixels: the gaps between the columns narrow where that makes them fit, and
-// a column that still does not is left out (`alle`, when given, says
-// whether every chosen column stands).
+// a column that still does not is left out (`ohne_platz`, when given, gets
+// the display bits of the columns left out so).
 std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
                                                                   uint32_t sortbits, int beobachter,
                                                                   const std::vector<Liste_Zeile>& zeilen, int breite,
-                                                                  bool* alle = nullptr);
+                                                                  uint32_t* ohne_platz = nullptr);
 // The small marks behind a row's name for what keeps a player out or sets
 // him apart (hurt, suspended, on trial, captain ...) from x `mx`, and an eye
 // when his club is watched; a mark that would reach past `bis` is left out.
