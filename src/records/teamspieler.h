@@ -198,3 +198,14 @@ inline int32_t Teamspieler_Vertrag_Monate(int teamnr, int spnr) {
 inline int32_t Teamspieler_Von_Team(int teamnr, int spnr) {
   return Teamspieler_Wert(TEAMSP_VON_TEAM, teamnr, spnr, 0, WERT_LESEN);
 }
+// The club that lent the player to the team, -1 when he is not on loan there.
+// The club he came from stays in TEAMSP_VON_TEAM after a purchase as well, so
+// only the contract's kind tells a loan; a trial player is on no contract of
+// the team's.
+inline int32_t Teamspieler_Leihgeber(int teamnr, int spnr) {
+  const int32_t von = Teamspieler_Von_Team(teamnr, spnr);
+  const bool leihe = Teamspieler_Wert(TEAMSP_VERTRAGSART, teamnr, spnr, 0, WERT_LESEN) == 2 &&
+                     !(static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, teamnr, spnr, 0, WERT_LESEN)) &
+                       TEAMSP_FLAG_PROBESPIELER);
+  return leihe && von >= 0 && von != teamnr ? von : -1;
+}

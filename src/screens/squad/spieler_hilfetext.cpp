@@ -127,11 +127,13 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   const int32_t art = Spieler_Art(spnr);
   const bool torwart = art == 0;
 
+  // Only a loan contract makes him borrowed: a bought player keeps the club
+  // he came from in the record too.
   char leihe[160] = "";
-  if (besitzer >= 0 && besitzer != team && !probe) {
+  if (const int32_t leihgeber = Teamspieler_Leihgeber(team, spnr); leihgeber >= 0) {
     const int32_t monate = Teamspieler_Vertrag_Monate(team, spnr);
     std::snprintf(leihe, sizeof leihe, "^l(noch %d %s von %s ausgeliehen)", monate,
-                  Spieler_Hilfetext_Einheit(monate, "Monat", "e"), team_name(besitzer));
+                  Spieler_Hilfetext_Einheit(monate, "Monat", "e"), team_name(leihgeber));
   }
   // The transfer market is where a club-less player waits, not a club of his.
   const bool vereinslos = team >= 0 && team == Team_Transfermarkt();

@@ -481,9 +481,9 @@ std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr) {
   v.push_back(zeile("Jahresgehalt^tl0190: %s (%s pro Monat)", jahr.c_str(),
                     Geld_String(std::round(gehalt / 12), aktiv(), -1, -1)));
   if (probe) v.push_back(zeile("Probespieler von^tl0190: %s", team_name(vertrag)));
-  const int32_t von = tsp(TEAMSP_VON_TEAM, team, spnr);
+  const int32_t von = Teamspieler_Leihgeber(team, spnr);
   const char* frei = (flags & TEAMSP_FLAG_ZUM_VERKAUF) ? "ja" : "nein";
-  if (!probe && team_gueltig(von) && von != team)
+  if (team_gueltig(von))
     v.push_back(zeile("Ausgeliehen / Freigegeben^tl0190: von %s / %s", team_name(von), frei));
   else
     v.push_back(zeile("Ausgeliehen / Freigegeben^tl0190: nein / %s", frei));

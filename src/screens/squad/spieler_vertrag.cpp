@@ -56,9 +56,8 @@ const char* jahre(int32_t n) { return Spieler_Screen_Einheit(n, "Jahr", "Jahre")
 // The player stands in the club's list on a contract of his own (not on
 // loan from another club).
 bool gehoert(int besitzer, int spnr) {
-  if (!team_gueltig(besitzer) || Teamspieler_Ist_Im_Team(besitzer, spnr) < 0) return false;
-  const int32_t von = tsp(TEAMSP_VON_TEAM, besitzer, spnr);
-  return !team_gueltig(von) || von == besitzer;
+  return team_gueltig(besitzer) && Teamspieler_Ist_Im_Team(besitzer, spnr) >= 0 &&
+         Teamspieler_Leihgeber(besitzer, spnr) < 0;
 }
 
 // --- Icons ---------------------------------------------------------------------------------
@@ -363,10 +362,7 @@ Vertrag_Entwurf Spieler_Vertrag_Vorbereiten(int team, int spnr, int aktiv_team) 
   e.werte[WIPPE_LEIHE] = 0;
   e.werte[WIPPE_MONATE] = e.besitzer == aktiv_team ? e.rest_monate / 12 * 12 : 12;
 
-  const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
-  const int32_t von = tsp(TEAMSP_VON_TEAM, team, spnr);
-  const bool geliehen = team_gueltig(von) && von != team && !(flags & TEAMSP_FLAG_PROBESPIELER);
-  if (!geliehen) {
+  if (Teamspieler_Leihgeber(team, spnr) < 0) {
     e.frei[WIPPE_GEHALT] = e.frei[WIPPE_MONATE] = true;
     const bool kaufbar = e.besitzer != Team_Transfermarkt() && e.besitzer != aktiv_team && gehoert(e.besitzer, spnr) &&
                          e.aufschlag < VERTRAG_VERKAUFT_NICHT;

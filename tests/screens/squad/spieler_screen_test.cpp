@@ -23,6 +23,7 @@
 #include "records/teamspieler.h"
 #include "squad/kleine_liga.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_hilfetext.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spieler_versicherung_seite.h"
@@ -171,6 +172,31 @@ TEST_F(Vertrag, OwnPlayersShowValueAndSatisfactionOthersTheFeeEstimate) {
   EXPECT_TRUE(enthaelt(m, "Akt. Ablösesumme^tl0190: keine"_w));
   EXPECT_FALSE(enthaelt(m, "Vertragsdauer"));
   EXPECT_FALSE(enthaelt(m, "Aktueller Status"));
+}
+
+// Only a loan contract makes a player borrowed: one bought keeps the club he
+// came from in his record as well, and reads as the club's own on his card,
+// in his help text and on his contract page, where his manager can renew him.
+TEST_F(Vertrag, APlayerIsOnLoanByHisContractNotByTheClubHeCameFrom) {
+  struct Fall {
+    const char* wie;
+    int32_t art;
+    bool geliehen;
+  };
+  for (const Fall& f : {Fall{"bought", 0, false}, Fall{"on loan", 2, true}}) {
+    SCOPED_TRACE(f.wie);
+    const int spnr = eigene_[5];
+    Teamspieler_Wert(TEAMSP_VON_TEAM, kManager, spnr, kComputer, WERT_SCHREIBEN);
+    Teamspieler_Wert(TEAMSP_VERTRAGSART, kManager, spnr, f.art, WERT_SCHREIBEN);
+    const std::string verleiher = Team_Name(kComputer);
+    EXPECT_EQ(
+        enthaelt(Spieler_Screen_Vertragsblock(kManager, spnr), "Ausgeliehen / Freigegeben^tl0190: von " + verleiher),
+        f.geliehen);
+    EXPECT_EQ(std::string(Spieler_Hilfetext(spnr, kManager)).find("ausgeliehen") != std::string::npos, f.geliehen);
+    const Vertrag_Entwurf e = Spieler_Vertrag_Vorbereiten(kManager, spnr, kManager);
+    EXPECT_EQ(e.frei[WIPPE_GEHALT], !f.geliehen);
+    EXPECT_EQ(e.frei[WIPPE_MONATE], !f.geliehen);
+  }
 }
 
 // A twelfth of a salary is shown rounded to whole units, without cents.

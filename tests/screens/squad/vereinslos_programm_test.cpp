@@ -4,7 +4,9 @@
 // (freigabe_erteilt.png). A club-less player's screen names him club-less
 // on its card, as the auction does (spieler_vereinslos.png); an offer from
 // his contract page that pays what he asks brings him, and the manager reads
-// of it in his mail and sees the scene of the signing.
+// of it in his mail and sees the scene of the signing; his help in the squad
+// list then names him a player of the club, not one on loan from the market
+// (spieler_gekauft_hilfe.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
@@ -173,6 +176,9 @@ struct Vereinslos {
   int32_t letzter_tag = -1;
   std::vector<std::string> karte;
   bool eingereicht = false, gewechselt = false, szene = false, gemeldet = false;
+  int zeile = -1;      // his row in the squad list
+  std::string verein;  // the manager's club's name
+  std::string hilfe;   // the help text it shows
 };
 Vereinslos vereinslos;
 
@@ -211,6 +217,7 @@ bool vereinslos_schritt() {
     case 0:  // his screen, opened from the market's list
       if (!am_zug()) break;
       vereinslos.team = Menue_Screen.manager;
+      vereinslos.verein = Team_Name(vereinslos.team);
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
       vereinslos.spnr = marktspieler();
       if (vereinslos.spnr < 0) return false;
@@ -260,12 +267,37 @@ bool vereinslos_schritt() {
                                 text.find("vereinsloser Spieler") != std::string::npos;
         }
       }
-      if (vereinslos.gewechselt || !Richter_Angebot_Suchen(vereinslos.spnr, -1, vereinslos.team, -1) ||
-          vereinslos.runden > 60)
-        return false;
+      if (vereinslos.gewechselt) {
+        klicken(40, 460);  // the team tab
+        vereinslos.warten = 0;
+        vereinslos.schritt = 5;
+        break;
+      }
+      if (!Richter_Angebot_Suchen(vereinslos.spnr, -1, vereinslos.team, -1) || vereinslos.runden > 60) return false;
       vereinslos.letzter_tag = Kalender_Get_Tag();
       klicken(580, 460);
       break;
+    case 5:  // the pointer on his row of the squad list
+      if (!Spieler_Einsetzen_Offen()) return ++vereinslos.warten < 3000;
+      for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE + k);
+        if (r && Menue_Screen_Icon_Ist_Vorhanden(r->nummer) && r->frei_1 == vereinslos.spnr) {
+          skript::maus_bewegen(r->x + 40, r->y + r->hoehe / 2);
+          vereinslos.zeile = r->nummer;
+        }
+      }
+      if (vereinslos.zeile < 0) return false;
+      vereinslos.warten = 0;
+      vereinslos.schritt = 6;
+      break;
+    case 6: {  // his help text over the list
+      if (!Hilfe_Text_Aktiv()) return ++vereinslos.warten < 3000;
+      Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(vereinslos.zeile);
+      const char* h = r && r->hilfe ? r->hilfe(r) : nullptr;
+      vereinslos.hilfe = h ? h : "";
+      testhilfe::bild("spieler_gekauft_hilfe.png");
+      return false;
+    }
     default: break;
   }
   return true;
@@ -287,6 +319,13 @@ TEST(VereinslosProgramm, AClubLessPlayerIsNamedSoAndHisSigningIsTold) {
   ASSERT_TRUE(vereinslos.gewechselt) << vereinslos.runden << " turns\n" << ergebnis.log;
   EXPECT_TRUE(vereinslos.gemeldet) << ergebnis.log;
   EXPECT_TRUE(vereinslos.szene);
+  // Bought, not borrowed: his help in the squad list names his club and his
+  // contract there, and no loan.
+  ASSERT_FALSE(vereinslos.hilfe.empty());
+  ASSERT_FALSE(vereinslos.verein.empty());
+  EXPECT_NE(vereinslos.hilfe.find(vereinslos.verein), std::string::npos) << vereinslos.hilfe;
+  EXPECT_EQ(vereinslos.hilfe.find("ausgeliehen"), std::string::npos) << vereinslos.hilfe;
+  EXPECT_NE(vereinslos.hilfe.find("(Vertragsdauer: noch "), std::string::npos) << vereinslos.hilfe;
 }
 
 }  // namespace
