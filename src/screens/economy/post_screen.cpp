@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "records/news.h"
@@ -32,6 +33,10 @@ constexpr int TEXT_BREITE = 560;  // wrap width of the shown item
 struct Zustand {
   std::vector<int> liste;
   int position = -1;
+  int32_t team = -1;     // whose items the list holds
+  bool geladen = false;  // a game was loaded since: the list is of the game before
+  int gezeigt = -1;      // the item last put before the player
+  bool neu = false;      // it was unread when it came
   int32_t empfaenger = -1;
   std::string text;
   bool listenansicht = false;            // the news list in place of the shown item
@@ -41,9 +46,34 @@ struct Zustand {
 Zustand z;
 
 // The news list: a row's text column starts at 110 pixels and is broken
-// where it passes 290; a line of a row is 10 pixels, rows stand 3 apart.
+// where it passes 290; rows stand 3 apart.
 constexpr int LISTE_X = 6, LISTE_Y = 46, LISTE_B = 570, LISTE_H = 300;
-constexpr int LISTE_TEXTBREITE = 290, LISTE_ZEILE = 10, LISTE_ABSTAND = 3;
+constexpr int LISTE_TEXTBREITE = 290, LISTE_ABSTAND = 3;
+
+// The items' font, and the pitch of its lines: its sheet's height, which
+// holds the highest accent and the deepest descender, so that a line's
+// descenders stand a row clear of the next line's capitals; the 10 rows of
+// "^l" cut them.
+Font* schrift() { return Font_Get(2); }
+int zeilen_abstand() {
+  const Font* f = schrift();
+  return f && f->bogen ? f->bogen->hoehe : 10;
+}
+
+// A text with its breaks ("^l") at that pitch.
+std::string mit_zeilen_abstand(const std::string& t) {
+  const std::string bruch = seiten::zeile("^z%04d", zeilen_abstand());
+  std::string aus;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '^' && i + 1 < t.size() && t[i + 1] == 'l') {
+      aus += bruch;
+      ++i;
+    } else {
+      aus += t[i];
+    }
+  }
+  return aus;
+}
 
 int aktuell() {
   return z.position >= 0 && z.position < static_cast<int>(z.liste.size())
@@ -51,10 +81,34 @@ int aktuell() {
              : -1;
 }
 
+bool ungelesen(int item, int32_t team) {
+  const uint32_t w = item >= 0 ? News_Wort(item, team) : NEWS_ALLE;
+  return w != NEWS_ALLE && (w & NEWS_UNGELESEN) != 0;
+}
+
+// The item the page now shows comes before the player: the page keeps
+// whether it was unread, for its status line, and with `lesen` showing it
+// counts as reading it. A refresh only draws: the page drawn again, behind
+// a requester or for a page the player never saw, reads nothing.
+void kommt(int32_t team, bool lesen) {
+  const int item = aktuell();
+  if (item != z.gezeigt) {
+    z.gezeigt = item;
+    z.neu = ungelesen(item, team);
+  }
+  if (lesen && item >= 0) News_Post_Gelesen(item, team);
+}
+
+// The player goes on from the item shown: he had it before him.
+void gelesen(int32_t team) {
+  if (z.gezeigt >= 0 && z.gezeigt == aktuell()) News_Post_Gelesen(z.gezeigt, team);
+}
+
 // The list anew, staying on the item shown (or the nearest later one).
 void liste_bauen(int32_t team) {
   const int vorher = aktuell();
   const uint32_t tag = vorher >= 0 ? News_Tag(vorher) : 0;
+  z.team = team;
   z.liste = News_Post_Liste(team, FILTER);
   if (z.liste.empty()) {
     z.position = -1;
@@ -71,6 +125,33 @@ void liste_bauen(int32_t team) {
       z.position = static_cast<int>(i);
       break;
     }
+}
+
+// The list anew at the oldest unread item, else the newest.
+void erstes_item(int32_t team, bool lesen) {
+  z.position = -1;
+  z.gezeigt = -1;
+  liste_bauen(team);
+  z.position = z.liste.empty() ? -1 : static_cast<int>(z.liste.size()) - 1;
+  for (std::size_t i = 0; i < z.liste.size(); ++i)
+    if (ungelesen(z.liste[i], team)) {
+      z.position = static_cast<int>(i);
+      break;
+    }
+  kommt(team, lesen);
+}
+
+void liste_bauen_fuer_seite(int32_t team);
+
+// A page that stands on after a load, or into another manager's turn, holds
+// the items of another store or club: it starts anew, and what it then
+// shows stands as the save left it, unread until the player goes on.
+void stand_pruefen() {
+  const int32_t team = aktuelles_team();
+  if (!team_gueltig(team) || (!z.geladen && z.team == team)) return;
+  z.geladen = false;
+  erstes_item(team, false);
+  if (z.listenansicht) liste_bauen_fuer_seite(team);
 }
 
 void briefkasten(int32_t team) { Menue_Briefkasten_Anzeige(News_Post_Liste(team, NEWS_UNGELESEN).empty() ? 0 : 1, 1); }
@@ -118,12 +199,12 @@ int zeilen_von(const std::string& t) {
   for (std::size_t p = t.find("^l"); p != std::string::npos; p = t.find("^l", p + 2)) ++n;
   return n;
 }
-int hoehe_von(const std::string& t) { return zeilen_von(t) * LISTE_ZEILE + LISTE_ABSTAND; }
+int hoehe_von(const std::string& t) { return zeilen_von(t) * zeilen_abstand() + LISTE_ABSTAND; }
 
 void liste_bauen_fuer_seite(int32_t team) {
   z.zeilen = News_Bauen(team, NEWS_NACHRICHT);
   z.umbrochen.clear();
-  Font* f = Font_Get(2);
+  Font* f = schrift();
   for (const News_Listenzeile& r : z.zeilen) z.umbrochen.push_back(listenzeile_umbrechen(f, r.text));
 }
 
@@ -161,10 +242,11 @@ int liste_zeile_unter_maus(const Menue_Icon* icon, int32_t team) {
 
 void liste_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
+  stand_pruefen();
   const int32_t team = aktuelles_team();
   if (b == nullptr || !team_gueltig(team)) return;
   monitor_grund(b);
-  Font* f = Font_Get(2);
+  Font* f = schrift();
   if (f == nullptr) return;
   if (z.umbrochen.empty()) {
     text(b, 0, 40, zeile("^c%05d^tz%04dKeine Nachricht vorhanden.", farbwert(blass()), b->breite / 2), 3);
@@ -179,8 +261,10 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
     const int item = z.zeilen[static_cast<std::size_t>(r)].index;
     const uint32_t wort = News_Wort(item, team);
     const bool ungelesen = wort != NEWS_ALLE && (wort & NEWS_UNGELESEN) != 0;
-    // A row's text as it stands: it is no format.
-    Text_Ausgabe(b, f, "^c%05d%s", 6, y + LISTE_ZEILE - 1, farbwert(ungelesen ? gold() : blass()), t.c_str());
+    // A row's text as it stands: it is no format. Its first line's top at
+    // the row's top.
+    Text_Ausgabe(b, f, "^c%05d%s", 6, y + f->grundlinie, farbwert(ungelesen ? gold() : blass()),
+                 mit_zeilen_abstand(t).c_str());
     y += h;
   }
 }
@@ -201,6 +285,8 @@ void liste_klick(Menue_Icon* icon, uint32_t) {
   Post_Screen_Liste_Zeigen(false);
   const auto it = std::find(z.liste.begin(), z.liste.end(), item);
   if (it != z.liste.end()) z.position = static_cast<int>(it - z.liste.begin());
+  kommt(team, true);
+  briefkasten(team);
   alles_auffrischen();
 }
 
@@ -234,6 +320,7 @@ void anzeige_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   monitor_grund(b);
+  stand_pruefen();
   const int32_t team = aktuelles_team();
   const int item = aktuell();
   const int bl = farbwert(blass()), go = farbwert(gold());
@@ -241,8 +328,7 @@ void anzeige_refresh(Menue_Icon* icon, uint32_t) {
     text(b, 0, 40, zeile("^c%05d^tz%04dKeine Nachricht vorhanden !", bl, b->breite / 2), 3);
     return;
   }
-  const uint32_t wort = News_Wort(item, team);
-  const bool ungelesen = wort != NEWS_ALLE && (wort & NEWS_UNGELESEN) != 0;
+  const bool neu = item == z.gezeigt ? z.neu : ungelesen(item, team);
   const int32_t absender = News_Absender(item);
   const char* von = team_gueltig(absender) ? team_name(absender) : "VELTRA";
   text(b, 0, 14,
@@ -250,25 +336,20 @@ void anzeige_refresh(Menue_Icon* icon, uint32_t) {
              Kalender_Datum_Text_Zahlen(static_cast<int32_t>(News_Tag(item)), false)),
        3);
   text(b, 0, 28,
-       zeile("^c%05d^tz%04d%s", ungelesen ? farbwert(rot()) : farbwert(grau()), b->breite / 2,
-             ungelesen ? "(^ubnoch nicht gelesen!^ue)" : "(bereits gelesen)"));
-  // Showing the item marks it read.
-  if (ungelesen) News_Post_Gelesen(item, team);
+       zeile("^c%05d^tz%04d%s", neu ? farbwert(rot()) : farbwert(grau()), b->breite / 2,
+             neu ? "(^ubnoch nicht gelesen!^ue)" : "(bereits gelesen)"));
   int ungelesene = 0;
-  for (int i : z.liste) {
-    const uint32_t w = News_Wort(i, team);
-    if (w != NEWS_ALLE && (w & NEWS_UNGELESEN)) ++ungelesene;
-  }
+  for (int i : z.liste) ungelesene += ungelesen(i, team);
   text(b, 0, b->hoehe - 8,
        zeile("^c%05d^tz%04d(noch %d ungelesene Mails vorhanden)", farbwert(grau()), b->breite / 2, ungelesene));
   text(
       b, 0, b->hoehe - 20,
       zeile("^c%05d^tz%04d%d / %d", farbwert(grau()), b->breite / 2, z.position + 1, static_cast<int>(z.liste.size())));
-  Font* f = Font_Get(2);
+  Font* f = schrift();
   if (f == nullptr) return;
   const std::string inhalt = Text_Umbrechen(f, News_Text(item) ? News_Text(item) : "", TEXT_BREITE);
   // The text as it stands: a typed "%" is no format.
-  Text_Ausgabe(b, f, "^c%05d%s", 12, 48, bl, inhalt.c_str());
+  Text_Ausgabe(b, f, "^c%05d%s", 12, 48, bl, mit_zeilen_abstand(inhalt).c_str());
 }
 
 bool ist_frage(int item, int32_t team) {
@@ -279,6 +360,7 @@ bool ist_frage(int item, int32_t team) {
 void knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
+  stand_pruefen();
   const int32_t team = aktuelles_team();
   const int item = aktuell();
   const bool frage = ist_frage(item, team);
@@ -371,10 +453,10 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
   const int item = aktuell();
   switch (icon->nummer) {
     case POST_ICON_ZURUECK:
-      if (z.position > 0) --z.position;
+      if (z.position > 0) gelesen(team), --z.position;
       break;
     case POST_ICON_VOR:
-      if (z.position + 1 < static_cast<int>(z.liste.size())) ++z.position;
+      if (z.position + 1 < static_cast<int>(z.liste.size())) gelesen(team), ++z.position;
       break;
     case POST_ICON_LOESCHEN:
       if (item < 0) break;
@@ -396,7 +478,10 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
       break;
     case POST_ICON_SCHREIBEN: schreiben(Menue_Screen_Icon_Aus_Nummer(POST_ICON_TEXT), team); break;
     case POST_ICON_EMPFAENGER: empfaenger_waehlen(team); break;
-    case POST_ICON_ANSICHT: Post_Screen_Liste_Zeigen(!z.listenansicht); break;
+    case POST_ICON_ANSICHT:
+      if (!z.listenansicht) gelesen(team);
+      Post_Screen_Liste_Zeigen(!z.listenansicht);
+      break;
     case POST_ICON_SENDEN:
       if (!z.text.empty() && News_Post_Senden(team, z.empfaenger, z.text)) z.text.clear();
       liste_bauen(team);
@@ -409,6 +494,7 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
       Liste_Popup(&loeschen_menue);
       break;
   }
+  if (!z.listenansicht) kommt(team, true);
   briefkasten(team);
   alles_auffrischen();
 }
@@ -468,17 +554,9 @@ void Post_Screen_Bauen(int32_t team) {
     if (Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(2004)) Menue_Screen_Icon_Hinzufuegen(r);
     Menue_Screen_Icons_Hinzufuegen(tabelle().data());
   }
-  z.position = -1;
-  liste_bauen(team);
-  // The oldest unread item first, else the newest.
-  z.position = z.liste.empty() ? -1 : static_cast<int>(z.liste.size()) - 1;
-  for (std::size_t i = 0; i < z.liste.size(); ++i) {
-    const uint32_t w = News_Wort(z.liste[i], team);
-    if (w != NEWS_ALLE && (w & NEWS_UNGELESEN)) {
-      z.position = static_cast<int>(i);
-      break;
-    }
-  }
+  // Opened, the page shows the oldest unread item, and so reads it; opened
+  // by a loaded game it leaves it as the save did.
+  erstes_item(team, !std::exchange(z.geladen, false));
   for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   zeigen();
@@ -515,6 +593,7 @@ int Post_Screen_Aktuell() { return aktuell(); }
 std::string& Post_Screen_Text() { return z.text; }
 int32_t Post_Screen_Empfaenger() { return z.empfaenger; }
 void Post_Screen_Empfaenger_Setzen(int32_t team) { z.empfaenger = team_gueltig(team) ? team : -1; }
+void Post_Screen_Spiel_Geladen() { z.geladen = true; }
 void Post_Screen_Init() {
   z = Zustand{};
   News_Liste_Zuruecksetzen();

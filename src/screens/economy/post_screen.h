@@ -41,3 +41,6 @@ void Post_Screen_Liste_Zeigen(bool an);
 std::vector<std::string> Post_Screen_Listenzeilen();
 int Post_Screen_Liste_Erste();
 void Post_Screen_Init();
+// A game was loaded: the page's list is of the game before, and the item it
+// shows next stands as the save left it, unread until the player goes on.
+void Post_Screen_Spiel_Geladen();

@@ -1040,6 +1040,7 @@ bool Bank_Screen_Laden(Disk_Datei*) {
   // The lender of the old game may be no manager's club in the loaded one.
   kreditgeber = -1;
   huebsche_woche = -2;
+  Post_Screen_Spiel_Geladen();
   return true;
 }
 

@@ -1,11 +1,16 @@
-// The mail page across a save and a load, in the whole program: the manager
-// has a pile of unread mail, reads the first of it on the mail page, saves
-// the game there and loads it again through the options menu. The load
-// brings him back to his mail page; of all his mail only the item that page
-// shows him may count as read that did not before, and the page's counter of
-// unread mail says what the store holds. Picture: post_geladen.png.
+// The mail page across a save and a load, in the whole program: a pile of
+// mail comes to the manager, and his next turn opens the mail page on the
+// first of it, which the page calls unread ("noch nicht gelesen!") however often it
+// is drawn, and which counts as read. He saves the game there and loads it
+// again through the options menu: the load brings him back to his mail page
+// with every mail read or unread as it was saved, the item shown unread
+// until he goes on from it, and the counter of unread mail as before
+// (post_geladen.png). "Nächste >>" then reads both. Saved from the team
+// page and loaded, the game opens the mail page by itself, and again the
+// load reads nothing (post_geladen_geoeffnet.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -16,29 +21,38 @@
 #include "menu/menue_optionen.h"
 #include "platform/dialog.h"
 #include "platform/registry.h"
+#include "records/kalender.h"
 #include "records/news.h"
 #include "screens/economy/post_screen.h"
 #include "setup/spielstand.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {
 
 constexpr int kMails = 36;
 
+// What the page showed at one point of the road: the counter and status
+// lines it drew last, the item it shows and every mail's mark.
+struct Blick {
+  std::string zaehler, status, gezeigt;
+  std::map<std::string, bool> post;  // each mail's text: unread
+};
+
 struct Weg {
   int schritt = 0, blicke = 0, team = -1;
-  bool gespeichert = false, geladen = false;
-  std::string zaehler;  // the counter line the page drew last
-  std::string zaehler_vorher, zaehler_danach;
-  std::map<std::string, bool> vorher, danach;  // each mail's text: unread
-  std::string gezeigt_danach;                  // the text of the item the page shows after the load
-  bool gezeigt_war_ungelesen = false;
+  int32_t tag = -1;  // of the turn the mail came
+  bool gespeichert = false, geladen = false, zweimal_gespeichert = false;
+  std::string zaehler, status;  // the counter and status lines the page drew last
+  Blick erster, vor_laden, nach_laden, weiter, nach_laden_zu, nach_laden_auf;
 };
 Weg weg;
 
 void (*voriger_beobachter)(const char*) = nullptr;
-void zaehler_sehen(const char* t) {
-  if (std::string(t).find("ungelesene Mails vorhanden") != std::string::npos) weg.zaehler = t;
+void zeilen_sehen(const char* t) {
+  const std::string s = t;
+  if (s.find("ungelesene Mails vorhanden") != std::string::npos) weg.zaehler = s;
+  if (s.find("gelesen") != std::string::npos && s.find("ungelesene") == std::string::npos) weg.status = s;
   if (voriger_beobachter) voriger_beobachter(t);
 }
 
@@ -58,57 +72,113 @@ int ungelesen(const std::map<std::string, bool>& m) {
   return n;
 }
 
+int zahl(const std::string& zaehler) {
+  const std::size_t p = zaehler.find("(noch ");
+  return p == std::string::npos ? -1 : std::atoi(zaehler.c_str() + p + 6);
+}
+
+Blick blick() {
+  Blick b{weg.zaehler, weg.status, "", post_lesen(weg.team)};
+  if (const int item = Post_Screen_Aktuell(); item >= 0) b.gezeigt = News_Text(item);
+  return b;
+}
+
 void icon_klicken(int nummer) {
   const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
   if (i) testhilfe::klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+bool speichern() {
+  return Disk_Spielstand_Speichern((std::string(App_Pfade.spielstand) + "\\post.wqs").c_str(), 1) == 1;
+}
+
+// The options menu's load, the only save chosen in its dialog.
+void laden_oeffnen() { Menue_Optionen_Untermenue_Prozedur(2, 1, 0, 0); }
+void laden_waehlen() {
+  testhilfe::klicken(DATEI_DIALOG_X + 60, DATEI_DIALOG_ZEILE_Y + DATEI_DIALOG_ZEILE_HOEHE / 2);
+  testhilfe::klicken(DATEI_DIALOG_OK_X + DATEI_DIALOG_KNOPF_BREITE / 2,
+                     DATEI_DIALOG_KNOPF_Y + DATEI_DIALOG_KNOPF_HOEHE / 2);
+  weg.zaehler.clear();
+  weg.status.clear();
 }
 
 bool weiter() {
   if (++weg.blicke > 20000) return false;
   if (host::skript::offen() > 0) return true;
   switch (weg.schritt) {
-    case 0:  // the first turn: a pile of mail, the mailbox
+    case 0:  // the first turn: a pile of mail comes, the turn ends
       if (!testhilfe::am_zug()) return true;
       weg.team = Menue_Screen.manager;
       for (int n = 1; n <= kMails; ++n) News_Printf(weg.team, "Mitteilung Nr. %d an den Manager: bitte lesen.", n);
       voriger_beobachter = Text_Beobachter;
-      Text_Beobachter = &zaehler_sehen;
-      icon_klicken(MENUE_ICON_BRIEFKASTEN);
+      Text_Beobachter = &zeilen_sehen;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      weg.tag = Kalender_Get_Tag();
+      testhilfe::klicken(580, 460);
       weg.schritt = 1;
       return true;
-    case 1:  // the page shows the oldest unread item: the game saved there, then "Laden"
-      if (!Post_Screen_Offen() || weg.zaehler.empty()) return true;
-      weg.zaehler_vorher = weg.zaehler;
-      weg.vorher = post_lesen(weg.team);
-      weg.gespeichert = Disk_Spielstand_Speichern((std::string(App_Pfade.spielstand) + "\\post.wqs").c_str(), 1) == 1;
-      Menue_Optionen_Untermenue_Prozedur(2, 1, 0, 0);
+    case 1:  // the next turn opens the page on the oldest unread item: the game saved there, then "Laden"
+      if (!testhilfe::am_zug() || Kalender_Get_Tag() == weg.tag || !Post_Screen_Offen() || weg.zaehler.empty())
+        return true;
+      host::skript::warten(300);
       weg.schritt = 2;
-      return weg.gespeichert;
-    case 2:  // the load dialog: the only save
-      if (!Menue_Datei_Dialog_Offen()) return true;
-      testhilfe::klicken(DATEI_DIALOG_X + 60, DATEI_DIALOG_ZEILE_Y + DATEI_DIALOG_ZEILE_HOEHE / 2);
-      testhilfe::klicken(DATEI_DIALOG_OK_X + DATEI_DIALOG_KNOPF_BREITE / 2,
-                         DATEI_DIALOG_KNOPF_Y + DATEI_DIALOG_KNOPF_HOEHE / 2);
-      weg.zaehler.clear();
-      weg.schritt = 3;
       return true;
-    case 3:  // back at the menus: a few passes for the page to settle
+    case 2:
+      weg.erster = blick();
+      weg.gespeichert = speichern();
+      weg.vor_laden = blick();
+      laden_oeffnen();
+      weg.schritt = 3;
+      return weg.gespeichert;
+    case 3:  // the load dialog: the only save
+      if (!Menue_Datei_Dialog_Offen()) return true;
+      laden_waehlen();
+      weg.schritt = 4;
+      return true;
+    case 4:  // back at the menus: a few passes for the page to settle
       if (Menue_Datei_Dialog_Offen() || !testhilfe::am_zug()) return true;
       weg.geladen = true;
       host::skript::warten(300);
-      weg.schritt = 4;
+      weg.schritt = 5;
       return true;
-    case 4:
+    case 5:  // the page as the load left it; then the next item
       if (!Post_Screen_Offen() || weg.zaehler.empty()) return false;
-      weg.zaehler_danach = weg.zaehler;
-      weg.danach = post_lesen(weg.team);
-      if (const int item = Post_Screen_Aktuell(); item >= 0) {
-        weg.gezeigt_danach = News_Text(item);
-        weg.gezeigt_war_ungelesen = weg.vorher[weg.gezeigt_danach];
-      }
+      weg.nach_laden = blick();
       host::skript::maus_bewegen(600, 300);
       testhilfe::bild("post_geladen.png");
-      weg.schritt = 5;
+      icon_klicken(POST_ICON_VOR);
+      host::skript::warten(300);
+      weg.schritt = 6;
+      return true;
+    case 6:  // to the team page, saved there, loaded
+      weg.weiter = blick();
+      testhilfe::klicken(40, 460);
+      host::skript::warten(300);
+      weg.schritt = 7;
+      return true;
+    case 7:
+      if (Post_Screen_Offen()) return true;
+      weg.nach_laden_zu = blick();
+      weg.zweimal_gespeichert = speichern();
+      laden_oeffnen();
+      weg.schritt = 8;
+      return weg.zweimal_gespeichert;
+    case 8:
+      if (!Menue_Datei_Dialog_Offen()) return true;
+      laden_waehlen();
+      weg.schritt = 9;
+      return true;
+    case 9:  // the game opens the mail page by itself
+      if (Menue_Datei_Dialog_Offen() || !testhilfe::am_zug() || !Post_Screen_Offen() || weg.zaehler.empty())
+        return true;
+      host::skript::warten(300);
+      weg.schritt = 10;
+      return true;
+    case 10:
+      weg.nach_laden_auf = blick();
+      host::skript::maus_bewegen(600, 300);
+      testhilfe::bild("post_geladen_geoeffnet.png");
+      weg.schritt = 11;
       return true;
     default: return false;
   }
@@ -124,23 +194,42 @@ TEST(PostLadenProgramm, ALoadKeepsWhichMailsWereReadAndTheCounterSaysSo) {
   ASSERT_EQ(lauf.ergebnis, 0);
   ASSERT_TRUE(weg.gespeichert);
   ASSERT_TRUE(weg.geladen) << lauf.log;
-  ASSERT_EQ(weg.schritt, 5) << "the mail page did not come back after the load";
-  ASSERT_EQ(weg.vorher.size(), weg.danach.size());
-  ASSERT_GE(ungelesen(weg.vorher), kMails - 1);
+  ASSERT_EQ(weg.schritt, 11) << "the mail page did not come back after a load\n" << lauf.log;
 
-  // Every mail but the one on the page is as read or unread as when saved.
-  for (const auto& [text, neu] : weg.vorher) {
-    if (text == weg.gezeigt_danach) continue;
-    EXPECT_EQ(weg.danach[text], neu) << text;
-  }
-  const int erwartet = ungelesen(weg.vorher) - (weg.gezeigt_war_ungelesen ? 1 : 0);
-  EXPECT_EQ(ungelesen(weg.danach), erwartet);
-  EXPECT_NE(weg.zaehler_vorher.find("(noch " + std::to_string(ungelesen(weg.vorher)) + " ungelesene"),
-            std::string::npos)
-      << weg.zaehler_vorher;
-  EXPECT_NE(weg.zaehler_danach.find("(noch " + std::to_string(erwartet) + " ungelesene"), std::string::npos)
-      << weg.zaehler_danach;
-  EXPECT_EQ(lauf.bilder.size(), 1u);
+  // The mailbox opened the page on the oldest unread item: unread on the
+  // page, read in the store, and the counter counts the rest.
+  const Blick& e = weg.erster;
+  ASSERT_GE(ungelesen(e.post), kMails - 1);
+  EXPECT_NE(e.status.find("noch nicht gelesen!"), std::string::npos) << e.status;
+  EXPECT_FALSE(e.post.at(e.gezeigt)) << e.gezeigt;
+  EXPECT_EQ(zahl(e.zaehler), ungelesen(e.post)) << e.zaehler;
+
+  // Loaded, every mail is as it was saved; the counter says as much as
+  // before, and the page calls the item it shows what the save holds.
+  const Blick& l = weg.nach_laden;
+  EXPECT_EQ(l.post, weg.vor_laden.post);
+  EXPECT_EQ(zahl(l.zaehler), zahl(e.zaehler)) << l.zaehler;
+  ASSERT_TRUE(l.post.count(l.gezeigt)) << l.gezeigt;
+  EXPECT_EQ(l.status.find("noch nicht gelesen!") != std::string::npos, l.post.at(l.gezeigt)) << l.status;
+
+  // Going on reads the item left and the one come.
+  const Blick& w = weg.weiter;
+  ASSERT_NE(w.gezeigt, l.gezeigt);
+  EXPECT_FALSE(w.post.at(l.gezeigt));
+  EXPECT_FALSE(w.post.at(w.gezeigt));
+  EXPECT_EQ(ungelesen(w.post), ungelesen(l.post) - l.post.at(l.gezeigt) - l.post.at(w.gezeigt));
+  EXPECT_NE(w.status.find("noch nicht gelesen!"), std::string::npos) << w.status;
+  EXPECT_EQ(zahl(w.zaehler), ungelesen(w.post)) << w.zaehler;
+
+  // Saved away from the page: the page the loaded game opens reads nothing.
+  ASSERT_TRUE(weg.zweimal_gespeichert);
+  const Blick& a = weg.nach_laden_auf;
+  EXPECT_EQ(a.post, weg.nach_laden_zu.post);
+  EXPECT_EQ(zahl(a.zaehler), ungelesen(weg.nach_laden_zu.post)) << a.zaehler;
+  ASSERT_TRUE(a.post.count(a.gezeigt)) << a.gezeigt;
+  EXPECT_TRUE(a.post.at(a.gezeigt));
+  EXPECT_NE(a.status.find("noch nicht gelesen!"), std::string::npos) << a.status;
+  EXPECT_EQ(lauf.bilder.size(), 2u);
 }
 
 }  // namespace
