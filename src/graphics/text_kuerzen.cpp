@@ -39,6 +39,20 @@ std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite) {
   return text + punkte;
 }
 
+Text_Eingepasst Text_Einpassen(std::initializer_list<Font*> fonts, const std::vector<std::string>& formen,
+                               int32_t breite) {
+  Text_Eingepasst e;
+  for (const std::string& form : formen) {
+    for (Font* f : fonts)
+      if (f != nullptr && Text_Breite(f, form.c_str()) <= breite) return {f, form};
+  }
+  for (Font* f : fonts)
+    if (f != nullptr) e.font = f;
+  if (formen.empty()) return e;
+  e.text = e.font ? Text_Mit_Punkten(e.font, formen.back(), breite) : formen.front();
+  return e;
+}
+
 namespace {
 
 // A word wider than a whole line: its syllables that fit go on lines of

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 struct Font;
 
@@ -18,6 +20,19 @@ int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t m
 // whole; with no room even for "…" the result is "…" alone. No font: the text
 // as it is.
 std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite);
+
+// A text fitted to `breite` pixels, as a text too long for its box is: the
+// first of its forms (the whole text, then its short forms, in order) that
+// fits in one of the fonts (tried in their order, the larger first) stands
+// whole in that font; where none does, the last form is cut in the last
+// font and ends in "…" (Text_Mit_Punkten). Missing fonts are passed over;
+// with none the first form stands, with no font.
+struct Text_Eingepasst {
+  Font* font = nullptr;
+  std::string text;
+};
+Text_Eingepasst Text_Einpassen(std::initializer_list<Font*> fonts, const std::vector<std::string>& formen,
+                               int32_t breite);
 
 // The text with "^l" put in at the blank before each word that would make its
 // line wider than `breite` pixels in the font. The text's own "^l" stay and

@@ -35,7 +35,7 @@ int32_t Menue_Spiel_Wettbewerb_Tabellenplatz_Standard(int32_t, int) { return -1;
 int Menue_Spiel_Spieltag_Gegner_Standard(int, int*) { return -1; }
 const char* Menue_Spiel_Team_Text_Standard(int) { return nullptr; }
 bool Menue_Spiel_Spiel_Heute_Standard(int, Menue_Spiel_Heute*) { return false; }
-const char* Menue_Spiel_Datum_Text_Standard() { return nullptr; }
+const char* Menue_Spiel_Datum_Text_Standard(bool) { return nullptr; }
 bool Menue_Spiel_Team_Vergleich_Standard(int, int, int32_t[3]) { return false; }
 int8_t Menue_Spiel_Disk_Anforderung_Standard(int32_t) { return 0; }
 int Menue_Spiel_Ausgeloste_Wettbewerbe_Standard(int32_t*, int, bool) { return 0; }

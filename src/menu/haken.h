@@ -91,7 +91,7 @@ int32_t Menue_Spiel_Wettbewerb_Tabellenplatz_Standard(int32_t id, int team);
 int Menue_Spiel_Spieltag_Gegner_Standard(int team, int* auswaerts);
 const char* Menue_Spiel_Team_Text_Standard(int team);
 bool Menue_Spiel_Spiel_Heute_Standard(int team, Menue_Spiel_Heute* heute);
-const char* Menue_Spiel_Datum_Text_Standard();
+const char* Menue_Spiel_Datum_Text_Standard(bool zahlen);
 bool Menue_Spiel_Team_Vergleich_Standard(int team1, int team2, int32_t werte[3]);
 int8_t Menue_Spiel_Disk_Anforderung_Standard(int32_t anforderung);
 int Menue_Spiel_Ausgeloste_Wettbewerbe_Standard(int32_t* ids, int max, bool nur_mit_auslosung);
@@ -130,8 +130,9 @@ struct Menue_Spiel_Anbindung {
   // The stored record of the club's match today, as the name panels show it;
   // false when the club plays no match today.
   bool (*Spiel_Heute)(int team, Menue_Spiel_Heute* heute) = &Menue_Spiel_Spiel_Heute_Standard;
-  // Today's date as text.
-  const char* (*Datum_Text)() = &Menue_Spiel_Datum_Text_Standard;
+  // Today's date as text, with the weekday; with `zahlen` its month by
+  // number ("Donnerstag, 30.9.1999"), else by name.
+  const char* (*Datum_Text)(bool zahlen) = &Menue_Spiel_Datum_Text_Standard;
   // The two clubs' comparison, line against line (0..100 each, 50 equal):
   // defence, midfield, attack; false when it cannot be made.
   bool (*Team_Vergleich)(int team1, int team2, int32_t werte[3]) = &Menue_Spiel_Team_Vergleich_Standard;

@@ -84,29 +84,31 @@ bool gruppen_treffen(int8_t a, int8_t b) { return a != -1 && b != -1 && (a & b) 
 constexpr int ZEILEN_FONT = 4;
 // ... and the tiny one for a line that is too wide for it.
 constexpr int WINZIG_FONT = 13;
-// The lines are centred on the middle of the panel's text area.
-constexpr int32_t ZEILE_BREITE = 140;
+// The lines are centred on the middle of the panel (154 pixels wide), a
+// little off its edges.
+constexpr int32_t ZEILE_BREITE = 150;
 
-// A line of the name panel fitted to the panel's width (a temporary string);
-// a line that had to be cut ends in "..." so that the reader sees it goes on.
-const char* passend(const char* text) {
-  std::string s = text ? text : "";
-  Font* font = Font_Get(ZEILEN_FONT);
-  if (font && Text_Breite(font, s.c_str()) > ZEILE_BREITE) {
-    while (!s.empty() && Text_Breite(font, (s + "...").c_str()) > ZEILE_BREITE) s.pop_back();
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    s += "...";
-  }
-  return Temp_Sprintf("%s", s.c_str());
+// A line of the name panel as it fits the panel: in the panel's font or the
+// tiny one, else in its short forms, and only then cut with "…".
+Text_Eingepasst passend(const std::vector<std::string>& formen) {
+  return Text_Einpassen({Font_Get(ZEILEN_FONT), Font_Get(WINZIG_FONT)}, formen, ZEILE_BREITE);
 }
 
-// The font a line of the name panel takes: the panels' own, or the tiny one
-// when the line is too wide for that; null when it fits neither. Two short
-// names and a result leave nothing to cut, so they go smaller rather.
-Font* kleinste_passende(const char* text) {
-  for (int slot : {ZEILEN_FONT, WINZIG_FONT})
-    if (Font* f = Font_Get(slot); f && Text_Breite(f, text) <= ZEILE_BREITE) return f;
-  return nullptr;
+// Draws a line of the name panel centred on x + 70.
+void zeile_ausgeben(Bitmap* ziel, int x, int y, int farbe, const Text_Eingepasst& zeile) {
+  if (zeile.font) Text_Ausgabe(ziel, zeile.font, "^c%05d^tz0070%s", x, y, farbe, zeile.text.c_str());
+}
+
+// The referee's two ratings in their short words, for a panel too narrow
+// for both whole ("eher großzüg., recht aufmerks.").
+std::string bewertung_kurz(std::string text) {
+  static const std::string kKurz[][2] = {{"nimmt's locker", "locker"},
+                                         {"übersieht"_w, "übers."_w},
+                                         {"großzügig"_w, "großzüg."_w},
+                                         {"aufmerksam", "aufmerks."}};
+  for (const auto& [lang, kurz] : kKurz)
+    if (const std::size_t p = text.find(lang); p != std::string::npos) text.replace(p, lang.size(), kurz);
+  return text;
 }
 
 // "2.Juli 1999" as people write it: "2. Juli 1999".
@@ -121,13 +123,11 @@ const char* datum_lesbar(const char* datum) {
 
 // The referee's line; a name too long for the panel keeps the initial of its
 // first name ("Schiedsrichter: F. Noltmann"), so the surname stays whole.
-const char* schiedsrichter_zeile(const char* name) {
-  const char* zeile = Temp_Sprintf("Schiedsrichter: %s", name);
-  Font* font = Font_Get(ZEILEN_FONT);
+Text_Eingepasst schiedsrichter_zeile(const char* name) {
+  const std::string ganz = std::string("Schiedsrichter: ") + name;
   const char* leer = std::strchr(name, ' ');
-  if (font && leer && leer != name && Text_Breite(font, zeile) > ZEILE_BREITE)
-    zeile = Temp_Sprintf("Schiedsrichter: %c.%s", name[0], leer);
-  return passend(zeile);
+  if (leer == nullptr || leer == name) return passend({ganz});
+  return passend({ganz, std::string("Schiedsrichter: ") + name[0] + "." + leer});
 }
 
 }  // namespace
@@ -171,42 +171,44 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   } else if (hat_manager(team) && team == s.manager && phase == 1) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(150, team));
     if (const char* konto = spiel.Kontostand_Text(team))
-      Text_Ausgabe(ziel, font, "^c%05d^tz0070Kontostand: %s", x, 21, farbe, konto);
+      zeile_ausgeben(ziel, x, 21, farbe, passend({std::string("Kontostand: ") + konto}));
     if (hat_record || s.gegner >= 0) {
       // The first leg, seen from today's away side, which played it at home.
-      if (hat_record && heute.hinspiel[0]) {
-        const char* hin = Temp_Sprintf("Hin: %s-%s %s", team_text(194, heute.gast), team_text(194, heute.heim),
-                                       heute.hinspiel);
-        Font* f = kleinste_passende(hin);
-        Text_Ausgabe(ziel, f ? f : font, "^c%05d^tz0070%s", x, 30, farbe, f ? hin : passend(hin));
-      }
+      if (hat_record && heute.hinspiel[0])
+        zeile_ausgeben(ziel, x, 30, farbe,
+                       passend({Temp_Sprintf("Hin: %s-%s %s", team_text(194, heute.gast), team_text(194, heute.heim),
+                                             heute.hinspiel)}));
     } else {
       const int32_t wettbewerb = spiel.Wettbewerb_Von_Team(team);
       const char* name = wettbewerb >= 0 ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
       const int32_t platz = name ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
       if (name && platz >= 0)
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
+        zeile_ausgeben(ziel, x, 30, farbe, passend({Temp_Sprintf("%d. Platz, %s", platz + 1, name)}));
       else if (name)
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
+        zeile_ausgeben(ziel, x, 30, farbe, passend({name}));
     }
     wort_2 = 1;
   } else {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));
     if (team == s.manager) {
-      // "1. Spieltag Erste Liga", spaced as the date below it.
-      if (hat_record && heute.spieltag[0])
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, passend(datum_lesbar(heute.spieltag)));
-      if (const char* datum = spiel.Datum_Text())
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, passend(datum_lesbar(datum)));
+      // "1. Spieltag Erste Liga", spaced as the date below it. The date too
+      // long for the panel ("Donnerstag, 30. September 1999") names its
+      // month by number.
+      if (hat_record && heute.spieltag[0]) zeile_ausgeben(ziel, x, 21, farbe, passend({datum_lesbar(heute.spieltag)}));
+      if (const char* datum = spiel.Datum_Text(false)) {
+        const std::string lang = datum_lesbar(datum);
+        const char* zahlen = spiel.Datum_Text(true);
+        zeile_ausgeben(ziel, x, 30, farbe, zahlen ? passend({lang, zahlen}) : passend({lang}));
+      }
     } else if (hat_record) {
       // An unknown referee shows no line of him.
-      if (heute.schiedsrichter[0])
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, schiedsrichter_zeile(heute.schiedsrichter));
+      if (heute.schiedsrichter[0]) zeile_ausgeben(ziel, x, 21, farbe, schiedsrichter_zeile(heute.schiedsrichter));
       const char* a = heute.bewertung[0];
       const char* b = heute.bewertung[1];
-      if (a[0] || b[0])
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe,
-                     passend(Temp_Sprintf("%s%s%s", a, a[0] && b[0] ? ", " : "", b)));
+      if (a[0] || b[0]) {
+        const std::string beide = std::string(a) + (a[0] && b[0] ? ", " : "") + b;
+        zeile_ausgeben(ziel, x, 30, farbe, passend({beide, bewertung_kurz(beide)}));
+      }
     }
   }
   if (partner) {

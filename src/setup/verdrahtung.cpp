@@ -311,7 +311,10 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
                     Personal_Get_Bewertung_Text(k, s->schiedsrichter));
     return true;
   };
-  spiel.Datum_Text = []() -> const char* { return Temp_Sprintf("%s", Kalender_Get_Datum_Kopie()->Text); };
+  spiel.Datum_Text = [](bool zahlen) -> const char* {
+    const Kalender_Datum* d = Kalender_Get_Datum_Kopie();
+    return Temp_Sprintf("%s", zahlen ? d->Text_Zahlen : d->Text);
+  };
   spiel.Team_Vergleich = [](int team1, int team2, int32_t werte[3]) {
     return Team_Vergleiche_Abw_Mit_Stu(team1, team2, &werte[0], &werte[1], &werte[2], -1);
   };

@@ -145,18 +145,18 @@ TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
     std::string spieltag_zeile;  // as it shows; empty: as the test works it out
   };
   Fall faelle[] = {
-      {"Felix Noltmann", "Schiedsrichter: F. Noltmann", "1.Spieltag Erste Liga", "1. Spieltag Erste Liga"},
+      {"Friedrich-Wilhelm Noltmann", "Schiedsrichter: F. Noltmann", "1.Spieltag Erste Liga", "1. Spieltag Erste Liga"},
       {"Kurz", "Schiedsrichter: Kurz", "1.Spieltag Erste Liga", "1. Spieltag Erste Liga"},
-      // Too long for the panel: cut, with "..." to show that it goes on.
-      {"Kurz", "Schiedsrichter: Kurz", "Qualifikation Kontinentalpokal, Hinspiel", ""},
+      // Too long for the panel even in the tiny font: cut there, with "…" to
+      // show that it goes on.
+      {"Kurz", "Schiedsrichter: Kurz", "Qualifikation Kontinentalpokal der Landesmeister, Hinspiel", ""},
   };
   for (Fall& f : faelle) {
     if (!f.spieltag_zeile.empty()) continue;
     std::string s = f.spieltag;
-    while (Text_Breite(Font_Get(4), (s + "...").c_str()) > 140) s.pop_back();
-    while (s.back() == ' ') s.pop_back();
-    f.spieltag_zeile = s + "...";
-    EXPECT_LT(f.spieltag_zeile.size(), std::strlen(f.spieltag) + 3);
+    while (Text_Breite(Font_Get(13), (s + "\x85").c_str()) > 150) s.pop_back();
+    f.spieltag_zeile = s + "\x85";
+    EXPECT_LT(f.spieltag_zeile.size(), std::strlen(f.spieltag));
     EXPECT_GT(f.spieltag_zeile.size(), 20u);
   }
   static const char* schiri = "";
@@ -170,7 +170,10 @@ TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
     std::snprintf(h->bewertung[1], sizeof h->bewertung[1], "sieht fast alles");
     return true;
   };
-  Menue_Spiel_Haken.Datum_Text = []() -> const char* { return "Samstag, 4.September 1999"; };
+  // Too long for the panel, the date names its month by number.
+  Menue_Spiel_Haken.Datum_Text = [](bool zahlen) -> const char* {
+    return zahlen ? "Donnerstag, 30.9.1999" : "Donnerstag, 30.September 1999";
+  };
   Menue_Icon heim = icon(MENUE_ICON_TEAMFELD_HEIM, 0, 0, 180, 45);
   Menue_Icon gast = icon(MENUE_ICON_TEAMFELD_GAST, 340, 0, 180, 45);
   auto& t = tabelle({heim, gast});
@@ -196,8 +199,9 @@ TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
     const std::vector<uint16_t> gezeichnet = lesen();
     leeren();
     Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 63, 12, gold, "FC Musterstadt");
-    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 21, gold, f.spieltag_zeile.c_str());
-    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 30, gold, "Samstag, 4. September 1999");
+    Text_Ausgabe(seite, Font_Get(f.spieltag_zeile.ends_with("\x85") ? 13 : 4), "^c%05d^tz0070%s", 63, 21, gold,
+                 f.spieltag_zeile.c_str());
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 30, gold, "Donnerstag, 30.9.1999");
     Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 394, 12, gruen, "SV Beispiel");
     Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 394, 21, gruen, f.erwartet);
     Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 394, 30, gruen, "eher streng, sieht fast alles");

@@ -423,7 +423,22 @@ void modell_refresh(Menue_Icon* icon, uint32_t) {
   const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
   if (!m || modell <= 0) return;
   feld(b, modell == z.modell);
-  links(b, 6, 11, modell == z.modell ? gold() : blass(), zeile("%s (%s)", m->name, m->beschreibung));
+  // Too long for the button even in the smallest font, the description
+  // loses its last parts ("Polizo (Verzinkte Zaunanlage, erhöht)"), and
+  // then the name stands alone; the button's help has it whole.
+  std::vector<std::string> formen{zeile("%s (%s)", m->name, m->beschreibung)};
+  for (std::string d = m->beschreibung; d.find(',') != std::string::npos;) {
+    d.erase(d.rfind(','));
+    formen.push_back(zeile("%s (%s)", m->name, d.c_str()));
+  }
+  formen.emplace_back(m->name);
+  links_formen(b, 6, 11, modell == z.modell ? gold() : blass(), formen);
+}
+
+const char* modell_hilfe(Menue_Icon* icon) {
+  const int32_t modell = icon && z.bau_offen && z.block >= 0 ? modell_von_knopf(icon->frei_1) : -1;
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  return m && modell > 0 ? Temp_Sprintf("Modell %s (%s)", m->name, m->beschreibung) : nullptr;
 }
 
 void kapazitaet_refresh(Menue_Icon* icon, uint32_t) {
@@ -908,7 +923,8 @@ std::vector<Menue_Icon>& bau_icons() {
       // clang-format off
       {.nummer = STADION_ICON_BAU_STATUS, .x = 302, .y = 190, .w = 288, .h = 17, .ebene = 2, .fuellung = 23, .refresh = &bau_status_refresh},
       {.nummer = STADION_ICON_MODELL, .x = 302, .y = 210, .w = 288, .h = 16, .ebene = 2, .fuellung = 23,
-       .klick = &modell_klick, .refresh = &modell_refresh, .anzahl = STADION_MODELL_KNOEPFE, .dy = 17, .dfrei_1 = 1},
+       .klick = &modell_klick, .refresh = &modell_refresh, .hilfe = &modell_hilfe, .anzahl = STADION_MODELL_KNOEPFE,
+       .dy = 17, .dfrei_1 = 1},
       {.nummer = STADION_ICON_KAPAZITAET, .x = 302, .y = 316, .w = 140, .h = 20, .ebene = 2, .fuellung = 23,
        .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &kapazitaet_klick, .refresh = &kapazitaet_refresh,
        .info = "Kapazität einstellen"_w, .daten = &kapazitaet_wert},

@@ -153,13 +153,23 @@ void aktie_refresh(Menue_Icon* icon, uint32_t) {
   const auto ganz = [](float v) { return static_cast<int>(v); };
   const auto hundertstel = [](float v) { return static_cast<int>(std::lround(v * 100.0f)) % 100; };
   const float kurs = bo->kurs[slot];
-  std::string name = bo->aktien_namen[slot];
-  if (Font* f = Font_Get(kZeilenSchrift))
-    while (name.size() > 3 && Text_Breite(f, name.c_str()) > 74) name.pop_back();
+  const int farbe = farbwert(gewaehlt ? gold() : blass());
   zeilen_text(b, 4, 8,
-              zeile("^c%05d%s^tr0116%d,^tl0115%02d^tr0166%d,^tl0165%02d^tr0216%d,^tl0215%02d^tr0266%d,^tl0265%02d",
-                    farbwert(gewaehlt ? gold() : blass()), name.c_str(), ganz(kurs), hundertstel(kurs), ganz(vortag),
-                    hundertstel(vortag), ganz(hoch), hundertstel(hoch), ganz(tief), hundertstel(tief)));
+              zeile("^c%05d^tr0116%d,^tl0115%02d^tr0166%d,^tl0165%02d^tr0216%d,^tl0215%02d^tr0266%d,^tl0265%02d", farbe,
+                    ganz(kurs), hundertstel(kurs), ganz(vortag), hundertstel(vortag), ganz(hoch), hundertstel(hoch),
+                    ganz(tief), hundertstel(tief)));
+  // The firm's name up to the price: in the rows' font or the tiny one, else
+  // without its last words ("Rheinstahl" for "Rheinstahl Holding"), and only
+  // then cut.
+  Font* f = Font_Get(kZeilenSchrift);
+  if (f == nullptr) return;
+  const int platz = 116 - Text_Breite(f, zeile("%d,", ganz(kurs)).c_str()) - 6 - 4;
+  const std::string name = bo->aktien_namen[slot];
+  std::vector<std::string> formen{name};
+  for (std::size_t p = name.rfind(' '); p != std::string::npos && p > 0; p = name.rfind(' ', p - 1))
+    formen.push_back(name.substr(0, p));
+  const Text_Eingepasst e = Text_Einpassen({f, Font_Get(13)}, formen, platz);
+  if (e.font) Text_Ausgabe(b, e.font, "^c%05d%s", 4, 8, farbe, e.text.c_str());
 }
 
 void kurse_refresh(Menue_Icon* icon, uint32_t) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -107,10 +108,15 @@ inline Font* passend(const char* text, int breite) {
 inline Font* passend(const std::string& text, int breite) { return passend(text.c_str(), breite); }
 // The same for a text that may be cut: too wide even in the smallest font, it
 // is cut there and ends in "…".
+// A text in forms (the whole, then its short forms) fitted so: the first
+// that one of the small fonts holds, else the last cut.
+inline Text_Eingepasst passend_formen(const std::vector<std::string>& formen, int breite) {
+  return Text_Einpassen({Font_Get(2), Font_Get(3), Font_Get(4), Font_Get(9)}, formen, breite);
+}
 inline Font* passend_gekuerzt(std::string& text, int breite) {
-  Font* f = passend(text, breite);
-  if (f && Text_Breite(f, text.c_str()) > breite) text = Text_Mit_Punkten(f, text, breite);
-  return f;
+  Text_Eingepasst e = passend_formen({text}, breite);
+  text = std::move(e.text);
+  return e.font;
 }
 
 // One line of text (control codes allowed) in font slot `slot` at (x, y).
@@ -123,6 +129,10 @@ inline void text(Bitmap* b, int x, int y, const std::string& t, int slot = 2) {
 inline void links(Bitmap* b, int x, int y, Farbe_16 c, std::string t, int bis = -1) {
   if (Font* f = passend_gekuerzt(t, (bis < 0 ? b->breite : bis) - x - 2))
     Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, farbwert(c), x, t.c_str());
+}
+inline void links_formen(Bitmap* b, int x, int y, Farbe_16 c, const std::vector<std::string>& formen) {
+  const Text_Eingepasst e = passend_formen(formen, b->breite - x - 2);
+  if (e.font) Text_Ausgabe(b, e.font, "^c%05d^tl%04d%s", 0, y, farbwert(c), x, e.text.c_str());
 }
 inline void rechts(Bitmap* b, int x, int y, Farbe_16 c, std::string t) {
   if (Font* f = passend_gekuerzt(t, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, farbwert(c), x, t.c_str());

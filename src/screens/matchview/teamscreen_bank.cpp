@@ -109,7 +109,27 @@ void trikot_groesse(int32_t* w, int32_t* h) {
   *h = t != nullptr && t->hoehe > 0 ? t->hoehe : 34;
 }
 
-void zeile_zeichnen(int n, int32_t index) {
+// The room a substitute's name has before his line's label.
+int32_t name_platz(Font* f, const char* gruppe) { return ZEILE_BREITE - 2 - Text_Breite(f, gruppe) - 2 - NAME_X; }
+
+// The lines' labels are the whole words (TOR, ABW, MIT, STU) while every
+// substitute's name has room beside his; else every line of both benches
+// takes the two letters of the line-up page's filter buttons (Tw, Ab, Mi,
+// St). All alike they read as that page's codes; one short label among
+// whole ones read as a word cut off.
+bool gruppen_kurz(const Spielfeld* s) {
+  Font* f = Font_Get(SCHRIFT);
+  for (int32_t i = 0; f != nullptr && i < 32; ++i) {
+    const Spielfeld_Spieler& sp = s->spieler[i];
+    if (sp.nummer < 0 || !(sp.status & SPIELER_AUF_DER_BANK) || !s->akteur[i].aktiv) continue;
+    const char* name = Spieler_Name(sp.nummer);
+    if (name && Text_Breite(f, name) > name_platz(f, Aufstellung_Gruppen_Namen[Aufstellung_Spieler_Gruppe(s, i)]))
+      return true;
+  }
+  return false;
+}
+
+void zeile_zeichnen(int n, int32_t index, bool kurz) {
   Aufstellung_Screen_Zustand& a = A();
   Hotspot_Element* e = Aufstellung_Element(n);
   Bitmap* seite = Aufstellung_Seite();
@@ -135,17 +155,13 @@ void zeile_zeichnen(int n, int32_t index) {
   if (f == nullptr) return;
   const uint32_t farbe = gezeigt ? Aufstellung_Bank_Farbe(s, index) : grau();
   const char* sn = Spieler_Name(s->spieler[index].nummer);
-  // The name ends two pixels short of the line's label. A name too long for
-  // that has the label in the two letters the line-up page's filter buttons
-  // use ("Ab" for "ABW"); only one too long even then is cut, there being no
-  // smaller font.
+  // The name ends two pixels short of the line's label; only one too long
+  // even beside the short label is cut, there being no smaller font.
   const int gruppe_nr = Aufstellung_Spieler_Gruppe(s, index);
-  std::string name = sn != nullptr ? sn : "", gruppe = Aufstellung_Gruppen_Namen[gruppe_nr];
-  const auto platz = [&] { return ZEILE_BREITE - 2 - Text_Breite(f, gruppe.c_str()) - 2 - NAME_X; };
-  if (Text_Breite(f, name.c_str()) > platz()) gruppe = GRUPPEN_KURZ[gruppe_nr];
-  name = Text_Mit_Punkten(f, name, platz());
+  const char* gruppe = (kurz ? GRUPPEN_KURZ : Aufstellung_Gruppen_Namen)[gruppe_nr];
+  const std::string name = Text_Mit_Punkten(f, sn != nullptr ? sn : "", name_platz(f, gruppe));
   Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", e->x, e->y + 8, farbe, NAME_X, name.c_str());
-  Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2, gruppe.c_str());
+  Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2, gruppe);
   Text_Ausgabe(seite, f, "^c%05u^tl%04dStärke: %d"_w, e->x, e->y + 17, farbe, NAME_X,
                static_cast<int>(s->spieler[index].grundwert));
 }
@@ -288,6 +304,7 @@ void Aufstellung_Bank_Zeichnen() {
   Aufstellung_Screen_Zustand& a = A();
   if (a.spiel == nullptr) return;
   const Spielfeld* s = a.spiel;
+  const bool kurz = gruppen_kurz(s);
   for (int seite = 0; seite < 2; ++seite) {
     const int erstes = seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST;
     const bool mensch = Aufstellung_Team_Ist_Mensch(s->team[seite]);
@@ -317,7 +334,7 @@ void Aufstellung_Bank_Zeichnen() {
           e->mauszeiger = ZEIGER_ANWEISUNG;
           e->flags |= HOTSPOT_ZEIGER;
         }
-        zeile_zeichnen(n, i);
+        zeile_zeichnen(n, i, kurz);
       }
     rest_zeichnen(seite == 0 ? AE_BANK_HEIM_REST : AE_BANK_GAST_REST, seite);
   }

@@ -4,8 +4,10 @@
 // each side bear the demo's long surname "Selmberger". Every name in the
 // player list stands whole, in the smaller font where the larger cannot hold
 // it (teamscreen_namen.png); every substitute's name stands whole and ends
-// short of its line's label, which takes its two-letter form ("Ab") where
-// the whole label leaves the name no room (teamscreen_bank.png).
+// short of its line's label. The labels of both benches read alike: the
+// whole words where every name has room beside them, else all in the
+// two-letter forms of the line-up page's filter buttons ("Tw", "Ab", "Mi",
+// "St"), as here beside the long name (teamscreen_bank.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,12 +151,12 @@ TEST(TeamscreenNamenProgramm, NamesInTheListAndOnTheBenchesStandWhole) {
   for (const std::string& name : lauf.liste)
     EXPECT_TRUE(ganz_gezeichnet({name, "^bb" + name + "^be"})) << "list: " << name;
   for (const std::string& name : lauf.bank) EXPECT_TRUE(ganz_gezeichnet({"^tl0018" + name})) << "bench: " << name;
-  // Each substitute's name ends two pixels short of his line's label.
+  // Each substitute's name ends two pixels short of his line's label, and
+  // every label is of one form, the short one beside the long name.
   ASSERT_EQ(lauf.bankzeilen.size(), lauf.bank.size());
   for (const Lauf::Bankzeile& z : lauf.bankzeilen) {
     EXPECT_LE(z.name_ende + 2, z.gruppe_anfang) << z.name << " / " << z.gruppe;
-    EXPECT_NE(std::string("TOR ABW MIT STU Tw Ab Mi St ").find(z.gruppe + " "), std::string::npos) << z.gruppe;
-    EXPECT_GE(z.gruppe.size(), 2u) << z.gruppe;
+    EXPECT_NE(std::string("Tw Ab Mi St ").find(z.gruppe + " "), std::string::npos) << z.name << " / " << z.gruppe;
   }
 }
 
