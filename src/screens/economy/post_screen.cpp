@@ -453,10 +453,14 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
   const int item = aktuell();
   switch (icon->nummer) {
     case POST_ICON_ZURUECK:
-      if (z.position > 0) gelesen(team), --z.position;
+      if (z.position <= 0) break;
+      gelesen(team);
+      --z.position;
       break;
     case POST_ICON_VOR:
-      if (z.position + 1 < static_cast<int>(z.liste.size())) gelesen(team), ++z.position;
+      if (z.position + 1 >= static_cast<int>(z.liste.size())) break;
+      gelesen(team);
+      ++z.position;
       break;
     case POST_ICON_LOESCHEN:
       if (item < 0) break;

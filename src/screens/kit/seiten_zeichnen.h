@@ -107,9 +107,8 @@ inline Font* passend(const char* text, int breite) {
 }
 inline Font* passend(const std::string& text, int breite) { return passend(text.c_str(), breite); }
 // The same for a text that may be cut: too wide even in the smallest font, it
-// is cut there and ends in "…".
-// A text in forms (the whole, then its short forms) fitted so: the first
-// that one of the small fonts holds, else the last cut.
+// is cut there and ends in "…". In forms (the whole, then its short forms),
+// the first that one of the fonts holds, else the last cut.
 inline Text_Eingepasst passend_formen(const std::vector<std::string>& formen, int breite) {
   return Text_Einpassen({Font_Get(2), Font_Get(3), Font_Get(4), Font_Get(9)}, formen, breite);
 }
