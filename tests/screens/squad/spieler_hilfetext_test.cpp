@@ -130,7 +130,9 @@ TEST_F(Hilfetext, AGoalkeeperShowsSavedBallsAndHisKeeperStrength) {
 }
 
 TEST_F(Hilfetext, ALoanForOneMoreMonatAndATrialPlayersOwnClub) {
+  // A loan contract from club 1, as a loan offer's settlement writes it.
   Teamspieler_Wert(TEAMSP_VON_TEAM, 0, stuermer_, 1, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_VERTRAGSART, 0, stuermer_, 2, WERT_SCHREIBEN);
   Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, 0, stuermer_, 1, WERT_SCHREIBEN);
   std::string text = Spieler_Hilfetext(stuermer_, 0);
   pos(text, "^l(noch 1 Monat von Verein 1 ausgeliehen)^l");
