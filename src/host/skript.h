@@ -49,6 +49,10 @@ void text(const std::string& zeichen);
 void aktivieren(bool aktiv);
 void schliessen();  // the user closes the window
 void warten(uint32_t ms);
+// The input `eingaben` puts into the script is made by a hasty hand, while
+// the program is still busy drawing what it shows next: it has arrived by
+// the time that picture stands on the screen.
+void frueh(const std::function<void()>& eingaben);
 // Runs `aufgabe` on the program thread when the pump reaches it (to look at the
 // page or the game at that moment).
 void aufruf(std::function<void()> aufgabe);

@@ -318,13 +318,13 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
   // before (the end of the game) stays for after it.
   const int32_t beenden_vorher = Beenden_Flag.exchange(0);
   Menue_Aktiv_Vergessen();
-  // What was pressed before the dialog stood on the screen is no answer to
-  // it: a Return still in the key buffer from the question before it would
-  // save at once, unseen.
-  Maus_Klicks_Verwerfen();
-  Taste_Abholen();
   zeichnen(d);
   offen = true;
+  // What was pressed before the dialog stood on the screen is no answer to
+  // it: a click where its button was to come would load or save unseen, and
+  // a Return still in the key buffer from the question before it would save
+  // at once.
+  Eingabe_Vor_Dem_Bild_Verwerfen();
 
   std::string gewaehlt;
   bool fertig = false;
@@ -385,9 +385,12 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
       gewaehlt = ziel(d);
       fertig = !gewaehlt.empty();
       if (!fertig) {
-        // The question put the screen under it back: the dialog comes up again.
+        // The question put the screen under it back: the dialog comes up
+        // again, and what was pressed before it stood there is no answer.
         Menue_Aktiv_Vergessen();
-        Maus_Klicks_Verwerfen();
+        zeichnen(d);
+        Eingabe_Vor_Dem_Bild_Verwerfen();
+        neu = false;
       } else {
         Sound_Slot_Spielen(4, DATEI_DIALOG_OK_X + KB / 2);
       }
