@@ -232,7 +232,6 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
     return 0;
   }
 
-  Debug_Printf("Menue_Requester (Team %d) wartet\n", start);
   warten_bis_losgelassen(1);
   Aktuelles_Team = start;
   frage = text;
@@ -312,6 +311,8 @@ bool Menue_Requester_Schleife(int nummer) {
   // before it stood on the screen (where its button was to come, while the
   // page under it still showed) is not one of his answers.
   Eingabe_Vor_Dem_Bild_Verwerfen();
+  // From here on the question waits for its answer.
+  if (nummer == REQUESTER_PANEL) Debug_Printf("Menue_Requester (Team %d) wartet\n", frage_team);
   uint8_t letztes = 0;
   for (;;) {
     if (Menue_Requester_Unterdrueckt) {
