@@ -50,9 +50,10 @@ void klicken(int x, int y, int taste) {
   maustaste(taste, false);
 }
 
-void doppelklick(int x, int y) {
+void doppelklick(int x, int y, uint32_t halten) {
   maus_bewegen(x, y);
   push(Input::button, 1, 1, 2);
+  if (halten > 0) warten(halten);
   maustaste(1, false);
 }
 

@@ -37,8 +37,8 @@ void maustaste(int taste, bool runter);
 void maustaste_ungehoert_loslassen(int taste);
 // Move there, press and release.
 void klicken(int x, int y, int taste = 1);
-// The second press of a left double click, then its release.
-void doppelklick(int x, int y);
+// The second press of a left double click, then its release `halten` ms later.
+void doppelklick(int x, int y, uint32_t halten = 0);
 // Virtual-key codes (host/input.h); the shift key is VK_SHIFT.
 void taste(int code, bool runter);
 void tippen(int code);  // press and release

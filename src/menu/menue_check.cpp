@@ -441,11 +441,19 @@ int klick_sound(const Menue_Icon* i, bool wert, uint32_t flags) {
   return 4;
 }
 
+// The press just taken was let go: its release waits in the queue.
+bool losgelassen() {
+  Maus_Klick klick;
+  return Maus_Klick_Ansehen(&klick) && !klick.runter && klick.taste == 1;
+}
+
 uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   info_schliessen();
   bool los = true;
+  // Held past the threshold, the press drags; a button held then by the next
+  // press of a quick double click does not.
   if (!ohne_zug && (i->flags & ICON_ZIEHBAR) && (!z.modal || i->ebene > 19)) {
-    if (tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) los = false;
+    if ((tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) && !losgelassen()) los = false;
   }
   if (!los) {
     Menue_Icon_Glow_Loeschen();
