@@ -679,6 +679,9 @@ uint8_t Menue_Icons_Check(int nummer) {
     } else {
       tasten = klick.taste;
       mx = klick.x, my = klick.y;
+      // A press from the queue is a new click: the last one was let go
+      // before it, even where a list took that release.
+      z.warte_loslassen = false;
       // Not taken by the time the icon under it is the active one: nobody wants it.
       if (++z.klick_passe > KLICK_PASSE_MAX) {
         Maus_Klick_Nehmen();

@@ -4,7 +4,8 @@
 // his next click. That click is his own: "Weiter" right after choosing on the
 // club name's menu, or on the frame's options menu, ends the turn at once;
 // an entry of the options menu chosen while another entry's submenu is still
-// open runs at once.
+// open runs at once; "Weiter" pressed and held beside a list that a left click
+// on the mail page opened ends the turn too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +78,8 @@ constexpr int kWeiterX = 580, kWeiterY = 460;
 // Where the options menu opens: on no icon of the start menu's page.
 constexpr int kLeerX = 300, kLeerY = 100;
 constexpr int kEintragEinblenden = 12, kEintragHilfe = 14, kEintragBeenden = 18;
+// The mail page's recipients button, which the turn opens on.
+constexpr int kAnAlleX = 191, kAnAlleY = 394;
 
 struct Lauf {
   int schritt = 0;
@@ -166,6 +169,22 @@ bool schritt() {
       skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
       ++lauf.schritt;
       return true;
+    case 6:  // the mail page's recipients, a list its button's left click opens; "Weiter" held a while
+      if (!testhilfe::am_zug() || Menue_Requester_Frage()[0] != '\0') return true;
+      lauf.tag = Kalender_Get_Tag();
+      testhilfe::klicken(kAnAlleX, kAnAlleY);
+      // The button held for 300 ms, the program looking all the while.
+      skript::maus_bewegen(kWeiterX, kWeiterY);
+      skript::warten(30);
+      skript::maustaste(1, true);
+      for (int i = 0; i < 30; ++i) skript::warten(10);
+      skript::maustaste(1, false);
+      skript::aufruf([] { lauf.geklickt_um = skript::uhr(); });
+      ++lauf.schritt;
+      return true;
+    case 7:
+      if (nachsehen("a list a left click opened, then Weiter held", &weiter_gewirkt)) ++lauf.schritt;
+      return true;
     default: return false;
   }
 }
@@ -175,8 +194,8 @@ bool schritt() {
 TEST(KlickNachListeProgramm, TheClickRightAfterAListThatStaysOpenIsThePlayersOwn) {
   lauf = Lauf{};
   const testhilfe::Programmlauf p = testhilfe::schrittweise_laufen_lassen("klick_nach_liste", &schritt, 60000);
-  const std::vector<std::string> erwartet = {"the club name's menu, then Weiter: ok",
-                                             "the options menu's submenu, then Weiter: ok",
-                                             "an entry while a submenu is open: ok"};
+  const std::vector<std::string> erwartet = {
+      "the club name's menu, then Weiter: ok", "the options menu's submenu, then Weiter: ok",
+      "an entry while a submenu is open: ok", "a list a left click opened, then Weiter held: ok"};
   EXPECT_EQ(lauf.ergebnisse, erwartet) << p.log.substr(p.log.size() > 6000 ? p.log.size() - 6000 : 0);
 }
