@@ -315,6 +315,7 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
   // before (the end of the game) stays for after it.
   const int32_t beenden_vorher = Beenden_Flag.exchange(0);
   Menue_Aktiv_Vergessen();
+  Eingabe_Bild_Zurueckhalten();
   zeichnen(d);
   offen = true;
   // What was pressed before the dialog stood on the screen is no answer to
@@ -388,6 +389,7 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
         // The question put the screen under it back: the dialog comes up
         // again, and what was pressed before it stood there is no answer.
         Menue_Aktiv_Vergessen();
+        Eingabe_Bild_Zurueckhalten();
         zeichnen(d);
         Eingabe_Vor_Dem_Bild_Verwerfen();
         neu = false;

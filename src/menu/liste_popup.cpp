@@ -280,6 +280,9 @@ Auf oeffnen(Panel& p) {
     Bitmap_Rahmen(p.hintergrund, 0);
   }
   zeichnen(p, -1, Win95_Maustasten(), false);
+  // From here on the list shows: a click made before it began to stand on
+  // the screen chooses nothing in it.
+  Eingabe_Vor_Dem_Bild_Verwerfen();
   if (k->flags & KONTEXT_AUFROLLEN)
     for (int zeilen = AUFROLL_ZEILEN; zeilen < p.h; zeilen += AUFROLL_ZEILEN) {
       Bitmap_Blit(p.arbeit, 0, 0, p.w, zeilen, seite, p.x, p.y);
@@ -348,8 +351,6 @@ void laufen(Panel& p, Lauf& l) {
     }
     ~Offen() { offene_liste = vorher; }
   } offen(k);
-  // A click made before the list stood on the screen chooses nothing in it.
-  Eingabe_Vor_Dem_Bild_Verwerfen();
   if (!p.unter) Maus_Loslassen_Abwarten(2);
   uint32_t drinnen = Win95_Get_Zeit();
   uint32_t ruhe = drinnen;

@@ -301,6 +301,9 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
 }
 
 bool Menue_Requester_Schleife(int nummer) {
+  // Shown once it stands whole: a click on the part already shown would
+  // count among those made before it stood.
+  Eingabe_Bild_Zurueckhalten();
   // Over a page of its own only the panel is drawn: the menus' background
   // would empty it.
   if (seite_darunter != nullptr)

@@ -159,8 +159,10 @@ void Eingabe_Warte_Auf_Taste() {
   while (Eingabe_Taste_Holen() == 0 && !geklickt() && !Beenden_Flag && !niemand()) Win95_Auf_Eingabe_Warten(100);
 }
 
+void Eingabe_Bild_Zurueckhalten() { host::display_hold(true); }
+
 void Eingabe_Vor_Dem_Bild_Verwerfen() {
-  host::display_flush();
+  host::display_hold(false);
   host::input_mark_shown();
   while (host::input_arrived_pending()) Win95_Nachricht_Holen();
   Maus_Klicks_Verwerfen();

@@ -52,6 +52,9 @@ int Maus_Tasten_Oder_Abbruch();
 bool Eingabe_Taste_Oder_Maus(uint8_t maus_pruefen);
 uint8_t Eingabe_Taste_Holen();
 void Eingabe_Warte_Auf_Taste();
+// A question or a dialog is being drawn: nothing of it shows until it
+// stands whole, shown by Eingabe_Vor_Dem_Bild_Verwerfen.
+void Eingabe_Bild_Zurueckhalten();
 // A question, a dialog or a list now stands on the screen as drawn: shows it
 // at once, then takes the input the player made before he could see it (in
 // the window system's queue, or taken and not yet used) and keeps of it only
