@@ -40,6 +40,9 @@ bool text_seen = false;
 constexpr std::size_t TYPED_MAX = 256;
 // Set while the program thread waits in input_wait.
 std::atomic<bool> waiting{false};
+// Items marked by input_mark_shown and not yet taken: SDL's events and the
+// script's items. Program thread only.
+std::size_t arrived_sdl = 0, arrived_script = 0;
 
 // Who holds each button down: the hand on the real mouse (a press that came
 // from SDL) or the script's. Program thread only.
@@ -58,6 +61,14 @@ bool pop(Input& item) {
   if (script.empty()) return false;
   item = std::move(script.front());
   script.pop_front();
+  if (arrived_script > 0) --arrived_script;
+  return true;
+}
+
+// One event out of SDL's queue, counted against the marked ones.
+bool sdl_take(SDL_Event& e) {
+  if (!SDL_PollEvent(&e)) return false;
+  if (arrived_sdl > 0) --arrived_sdl;
   return true;
 }
 
@@ -74,7 +85,7 @@ bool poll_sdl(Input& item) {
   // A windowless run has no SDL window and no events: its input is the script's.
   if (!sdl_window() || !window_usable()) return false;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (sdl_take(e)) {
     if (e.type == SDL_SYSWMEVENT) x11_system_event(e);
     // Outside the window a release may never reach it: the real state is asked.
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) real_check_due = true;
@@ -83,7 +94,7 @@ bool poll_sdl(Input& item) {
       // A run of moves is one move to where it ended, as a message queue keeps it.
       SDL_Event next;
       while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-             next.type == SDL_MOUSEMOTION && SDL_PollEvent(&next))
+             next.type == SDL_MOUSEMOTION && sdl_take(next))
         item.a = next.motion.x, item.b = next.motion.y;
     }
     return true;
@@ -299,12 +310,14 @@ std::vector<Input> input_take_all() {
   std::lock_guard<std::mutex> lock(script_mutex);
   std::vector<Input> items(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()));
   script.clear();
+  arrived_script = 0;
   return items;
 }
 
 void input_clear() {
   std::lock_guard<std::mutex> lock(script_mutex);
   script.clear();
+  arrived_script = 0;
 }
 
 void input_reset() {
@@ -366,6 +379,33 @@ bool take_message(Message& message) {
     from_window = true;
   }
   return apply(item, message, from_window);
+}
+
+void input_mark_shown() {
+  {
+    std::lock_guard<std::mutex> lock(script_mutex);
+    // The script's items made early have arrived, and so has every item
+    // before them.
+    arrived_script = 0;
+    for (std::size_t i = 0; i < script.size(); ++i)
+      if (script[i].early) arrived_script = i + 1;
+  }
+  arrived_sdl = 0;
+  // On the virtual clock the window's queue is never read: input is the script's.
+  if (clock_is_virtual() || !sdl_window() || !window_usable()) return;
+  // What the window system holds for the window comes into SDL's queue,
+  // where it waits behind what came before.
+  SDL_PumpEvents();
+  const int n = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  arrived_sdl = n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+bool input_arrived_pending() {
+  // A window gone, or its queue emptied another way: nothing marked is left.
+  if (arrived_sdl > 0 && (!sdl_window() || !window_usable() ||
+                          SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0))
+    arrived_sdl = 0;
+  return arrived_sdl > 0 || arrived_script > 0;
 }
 
 void input_wait(uint32_t ms) {

@@ -96,6 +96,10 @@ struct Input {
   // and that the keyboard sends its characters as text events as well.
   bool shift = false;
   bool von_tastatur = false;
+  // Made while the program was busy drawing what it shows next: the item has
+  // arrived by the time that picture stands on the screen (a hasty hand). A
+  // script's way to say what the window system's queue holds at that moment.
+  bool early = false;
   std::function<void()> action;  // call: run on the program thread when taken
   std::string characters;        // text: what was typed, UTF-8
 };
@@ -112,6 +116,13 @@ std::size_t input_pending();
 // when nothing was waiting or the item makes no message (a script wait or call).
 // An end from outside (host/ending.h) comes first, as a destroy or close message.
 bool take_message(Message& message);
+
+// What the window is given to show now stands on the screen: marks the input
+// that has arrived by this moment (the window system's queue; of the script,
+// its items made early and every item before them), which
+// input_arrived_pending then reports until every marked item is taken.
+void input_mark_shown();
+bool input_arrived_pending();
 
 // Waits up to `ms` for input while none waits (a screen at rest need not
 // look again before something happens); returns at once when input waits,

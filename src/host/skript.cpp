@@ -10,15 +10,25 @@ namespace host::skript {
 
 namespace {
 
+// Set while `frueh` runs its inputs.
+bool hastig = false;
+
 void push(Input::Kind kind, int a = 0, int b = 0, int c = 0) {
   Input item;
   item.kind = kind, item.a = a, item.b = b, item.c = c;
+  item.early = hastig;
   input_push(std::move(item));
 }
 
 }  // namespace
 
 void leeren() { input_clear(); }
+
+void frueh(const std::function<void()>& eingaben) {
+  hastig = true;
+  eingaben();
+  hastig = false;
+}
 
 std::vector<Input> herausnehmen() { return input_take_all(); }
 
@@ -40,9 +50,10 @@ void klicken(int x, int y, int taste) {
   maustaste(taste, false);
 }
 
-void doppelklick(int x, int y) {
+void doppelklick(int x, int y, uint32_t halten) {
   maus_bewegen(x, y);
   push(Input::button, 1, 1, 2);
+  if (halten > 0) warten(halten);
   maustaste(1, false);
 }
 
@@ -62,6 +73,7 @@ void text(const std::string& zeichen) {
   Input item;
   item.kind = Input::text;
   item.characters = zeichen;
+  item.early = hastig;
   input_push(std::move(item));
 }
 

@@ -37,8 +37,8 @@ void maustaste(int taste, bool runter);
 void maustaste_ungehoert_loslassen(int taste);
 // Move there, press and release.
 void klicken(int x, int y, int taste = 1);
-// The second press of a left double click, then its release.
-void doppelklick(int x, int y);
+// The second press of a left double click, then its release `halten` ms later.
+void doppelklick(int x, int y, uint32_t halten = 0);
 // Virtual-key codes (host/input.h); the shift key is VK_SHIFT.
 void taste(int code, bool runter);
 void tippen(int code);  // press and release
@@ -49,6 +49,10 @@ void text(const std::string& zeichen);
 void aktivieren(bool aktiv);
 void schliessen();  // the user closes the window
 void warten(uint32_t ms);
+// The input `eingaben` puts into the script is made by a hasty hand, while
+// the program is still busy drawing what it shows next: it has arrived by
+// the time that picture stands on the screen.
+void frueh(const std::function<void()>& eingaben);
 // Runs `aufgabe` on the program thread when the pump reaches it (to look at the
 // page or the game at that moment).
 void aufruf(std::function<void()> aufgabe);

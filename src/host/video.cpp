@@ -44,6 +44,9 @@ SDL_Rect dirty{0, 0, 0, 0};  // empty when w == 0
 std::atomic<uint64_t> writes{0};
 
 std::chrono::steady_clock::time_point last_present;
+// While set, nothing drawn is shown: a picture being built stands whole or not
+// at all. Program thread only.
+bool held = false;
 constexpr auto kPresentGap = std::chrono::milliseconds(10);
 
 bool env_set(const char* name) {
@@ -345,7 +348,7 @@ bool display_unlock() {
 }
 
 void display_present(bool force) {
-  if (!surface_open || !renderer || !window_usable() || std::this_thread::get_id() != presenter) return;
+  if (!surface_open || !renderer || !window_usable() || std::this_thread::get_id() != presenter || held) return;
   if (!force && std::chrono::steady_clock::now() - last_present < kPresentGap) return;
   // The timer thread may be drawing: then it is shown next time.
   if (!try_lock()) return;
@@ -363,6 +366,12 @@ void display_present(bool force) {
     render();
     if (present_watch) present_watch();
   }
+}
+
+void display_hold(bool hold) {
+  if (std::this_thread::get_id() != presenter) return;
+  held = hold;
+  if (!hold) display_flush();
 }
 
 void display_flush() {

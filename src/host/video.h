@@ -48,6 +48,9 @@ void display_present(bool force = false);
 // Program thread: shows at once what was drawn and not shown yet (before the
 // program waits for input, so nothing drawn waits with it).
 void display_flush();
+// Program thread: while held, nothing drawn is shown; let go, what was
+// drawn meanwhile is shown at once.
+void display_hold(bool hold);
 // Shows the whole surface again (the window was uncovered).
 void display_refresh();
 // Shows what is dirty and waits for the start of the next 60 Hz frame.

@@ -46,7 +46,6 @@ constexpr int KB = DATEI_DIALOG_KNOPF_BREITE, KH = DATEI_DIALOG_KNOPF_HOEHE;
 // Columns: name, saved, club, day of the game; the day's column holds the
 // longest date ("30.September 1999") whole.
 constexpr int SPALTE[4] = {LISTE_X + 4, LISTE_X + 146, LISTE_X + 256, LISTE_X + 376};
-constexpr uint32_t DOPPELKLICK_MS = 500;
 constexpr int FONT_TITEL = 11, FONT_KOPF = 12, FONT_ZEILE = 3, FONT_KNOPF = 5;
 // The file name of a new save: what may stand in a name, never a folder.
 constexpr int NAME_LAENGE = 40;
@@ -309,8 +308,6 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
     std::snprintf(d.name, sizeof d.name, "%s", vorschlag.c_str());
     name_saeubern(d.name);
   }
-  Debug_Printf("Menue_Datei_Dialog: %s, %d Spielstände in %s\n"_w, d.titel.c_str(), static_cast<int>(d.liste.size()),
-               d.ordner.c_str());
 
   Bitmap* sicherung = Bitmap_Anlegen(seite->breite, seite->hoehe, seite->bits);
   if (sicherung) Bitmap_Blit(seite, 0, 0, seite->breite, seite->hoehe, sicherung, 0, 0);
@@ -318,13 +315,17 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
   // before (the end of the game) stays for after it.
   const int32_t beenden_vorher = Beenden_Flag.exchange(0);
   Menue_Aktiv_Vergessen();
-  // What was pressed before the dialog stood on the screen is no answer to
-  // it: a Return still in the key buffer from the question before it would
-  // save at once, unseen.
-  Maus_Klicks_Verwerfen();
-  Taste_Abholen();
+  Eingabe_Bild_Zurueckhalten();
   zeichnen(d);
   offen = true;
+  // What was pressed before the dialog stood on the screen is no answer to
+  // it: a click where its button was to come would load or save unseen, and
+  // a Return still in the key buffer from the question before it would save
+  // at once.
+  Eingabe_Vor_Dem_Bild_Verwerfen();
+  // From here on it waits for the player.
+  Debug_Printf("Menue_Datei_Dialog: %s, %d Spielstände in %s\n"_w, d.titel.c_str(), static_cast<int>(d.liste.size()),
+               d.ordner.c_str());
 
   std::string gewaehlt;
   bool fertig = false;
@@ -348,7 +349,7 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
         if (in(k.x, k.y, LISTE_X, ZY, LISTE_B, ZEILEN * ZH)) {
           const int i = d.oben + (k.y - ZY) / ZH;
           if (i < static_cast<int>(d.liste.size())) {
-            const bool doppelt = i == d.letzte_zeile && jetzt - d.letzter_klick < DOPPELKLICK_MS;
+            const bool doppelt = i == d.letzte_zeile && jetzt - d.letzter_klick < MENUE_DOPPELKLICK_MS;
             waehlen(d, i);
             d.letzte_zeile = doppelt ? -1 : i;
             d.letzter_klick = jetzt;
@@ -385,9 +386,13 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
       gewaehlt = ziel(d);
       fertig = !gewaehlt.empty();
       if (!fertig) {
-        // The question put the screen under it back: the dialog comes up again.
+        // The question put the screen under it back: the dialog comes up
+        // again, and what was pressed before it stood there is no answer.
         Menue_Aktiv_Vergessen();
-        Maus_Klicks_Verwerfen();
+        Eingabe_Bild_Zurueckhalten();
+        zeichnen(d);
+        Eingabe_Vor_Dem_Bild_Verwerfen();
+        neu = false;
       } else {
         Sound_Slot_Spielen(4, DATEI_DIALOG_OK_X + KB / 2);
       }

@@ -280,6 +280,9 @@ Auf oeffnen(Panel& p) {
     Bitmap_Rahmen(p.hintergrund, 0);
   }
   zeichnen(p, -1, Win95_Maustasten(), false);
+  // From here on the list shows: a click made before it began to stand on
+  // the screen chooses nothing in it.
+  Eingabe_Vor_Dem_Bild_Verwerfen();
   if (k->flags & KONTEXT_AUFROLLEN)
     for (int zeilen = AUFROLL_ZEILEN; zeilen < p.h; zeilen += AUFROLL_ZEILEN) {
       Bitmap_Blit(p.arbeit, 0, 0, p.w, zeilen, seite, p.x, p.y);
@@ -334,7 +337,11 @@ bool waehlen(Panel& p, int i, Lauf& l) {
 
 int untermenue_zeigen(Panel& p, int i, Lauf& l);
 
-// The list's waiting loop, one window message per pass.
+// The list's waiting loop, one window message per pass. Its presses and
+// releases come from the queue, each once and where it was made, however
+// short the click: a press outside the list (for a submenu, outside it) is
+// not the list's. It closes the list and stays in the queue for what lies
+// under it: the parent list, or the screen, takes it as its own click.
 void laufen(Panel& p, Lauf& l) {
   const Menue_Kontextmenue* k = p.liste;
   struct Offen {
@@ -349,14 +356,19 @@ void laufen(Panel& p, Lauf& l) {
   uint32_t ruhe = drinnen;
   bool ruhe_verbraucht = false;
   int mx_alt = Win95_Maus_X(), my_alt = Win95_Maus_Y();
-  int tasten_alt = Win95_Maustasten();
   int gedrueckt = -1;
+  const auto auf_eltern = [&p](int x, int y) {
+    return p.unter && x >= eltern_zeile.x && x < eltern_zeile.x + eltern_zeile.w && y >= eltern_zeile.y &&
+           y < eltern_zeile.y + eltern_zeile.h;
+  };
   for (;;) {
     if (Beenden_Flag) {
       l.alles_zu = p.unter;
       return;
     }
-    pumpen();
+    Maus_Klick klick;
+    const bool geklickt = Maus_Klick_Ansehen(&klick);
+    if (!geklickt) pumpen();
     const uint32_t jetzt = Win95_Get_Zeit();
     const int mx = Win95_Maus_X(), my = Win95_Maus_Y(), tasten = Win95_Maustasten();
     if (mx != mx_alt || my != my_alt) {
@@ -365,30 +377,39 @@ void laufen(Panel& p, Lauf& l) {
       ruhe_verbraucht = false;
     }
     const bool innen = im_panel(p, mx, my);
-    const bool auf_eltern = p.unter && mx >= eltern_zeile.x && mx < eltern_zeile.x + eltern_zeile.w &&
-                            my >= eltern_zeile.y && my < eltern_zeile.y + eltern_zeile.h;
-    if (innen || auf_eltern)
+    if (innen || auf_eltern(mx, my))
       drinnen = jetzt;
     else if (jetzt - drinnen >= POPUP_AUSSEN_MS)
       return;
-    // The right button or Escape closes the list.
-    if ((tasten == 2 && tasten_alt != 2) || Eingabe_Zustand.taste == host::VK_ESCAPE) {
-      if (Eingabe_Zustand.taste == host::VK_ESCAPE) Taste_Abholen();
+    if (Eingabe_Zustand.taste == host::VK_ESCAPE) {
+      Taste_Abholen();
       l.alles_zu = p.unter;
       return;
     }
+    bool runter = false, los = false;
+    int zeile_klick = -1;
+    if (geklickt) {
+      if (klick.runter && !im_panel(p, klick.x, klick.y)) return;
+      Maus_Klick_Nehmen();
+      // The right button on the list closes it.
+      if (klick.runter && klick.taste == 2) {
+        l.alles_zu = p.unter;
+        return;
+      }
+      if (klick.taste == 1) {
+        runter = klick.runter, los = !klick.runter;
+        zeile_klick = zeile_unter(p, klick.x, klick.y);
+      }
+    }
     const int zeile = innen ? zeile_unter(p, mx, my) : -1;
-    const bool runter = (tasten & 1) && !(tasten_alt & 1);
-    const bool los = !(tasten & 1) && (tasten_alt & 1);
-    tasten_alt = tasten;
-    if (runter) gedrueckt = zeile;
-    if (!p.unter && zeile >= 0 && k->untermenue[zeile] &&
+    if (runter) gedrueckt = zeile_klick;
+    const int wahl = runter ? zeile_klick : zeile;
+    if (!p.unter && wahl >= 0 && k->untermenue[wahl] &&
         (runter || (!ruhe_verbraucht && jetzt - ruhe >= POPUP_UNTERMENUE_MS))) {
       ruhe_verbraucht = true;
       gedrueckt = -1;
-      if (zeile != p.hover || tasten != p.tasten) zeichnen(p, zeile, tasten, true);
-      if (untermenue_zeigen(p, zeile, l) == 2) return;
-      tasten_alt = Win95_Maustasten();
+      if (wahl != p.hover || tasten != p.tasten) zeichnen(p, wahl, tasten, true);
+      if (untermenue_zeigen(p, wahl, l) == 2) return;
       drinnen = Win95_Get_Zeit();
       p.hover = -2;
       continue;
@@ -396,7 +417,7 @@ void laufen(Panel& p, Lauf& l) {
     if (los) {
       const int g = gedrueckt;
       gedrueckt = -1;
-      if (g >= 0 && g == zeile && (k->status[g] & EINTRAG_AN) && !k->untermenue[g] && waehlen(p, g, l)) {
+      if (g >= 0 && g == zeile_klick && (k->status[g] & EINTRAG_AN) && !k->untermenue[g] && waehlen(p, g, l)) {
         l.gewaehlt_zu = true;
         return;
       }
@@ -466,8 +487,6 @@ int Liste_Popup(Menue_Kontextmenue* liste) {
   if (auf == Auf::Ohne_Bitmaps) return 0;
   Lauf l;
   laufen(p, l);
-  // The list read the buttons itself: its presses are not the screen's.
-  Maus_Klicks_Verwerfen();
   // A submenu that closed the whole menu has put the screen back itself and
   // run its own choice.
   const int r = schliessen(p, l, !l.alles_zu);
@@ -502,8 +521,6 @@ int Liste_Popup_Untermenue(Menue_Kontextmenue* liste, Bitmap* eltern_schirm, int
   if (auf == Auf::Ohne_Bitmaps) return 0;
   Lauf l;
   laufen(p, l);
-  // The list read the buttons itself: its presses are not the screen's.
-  Maus_Klicks_Verwerfen();
   // A choice ends the whole menu, as the right button and closing the window
   // do; leaving the submenu only closes it.
   const bool alles = l.alles_zu || l.gewaehlt_zu;

@@ -441,11 +441,19 @@ int klick_sound(const Menue_Icon* i, bool wert, uint32_t flags) {
   return 4;
 }
 
+// The press just taken was let go: its release waits in the queue.
+bool losgelassen() {
+  Maus_Klick klick;
+  return Maus_Klick_Ansehen(&klick) && !klick.runter && klick.taste == 1;
+}
+
 uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   info_schliessen();
   bool los = true;
+  // Held past the threshold, the press drags; a button held then by the next
+  // press of a quick double click does not.
   if (!ohne_zug && (i->flags & ICON_ZIEHBAR) && (!z.modal || i->ebene > 19)) {
-    if (tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) los = false;
+    if ((tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) && !losgelassen()) los = false;
   }
   if (!los) {
     Menue_Icon_Glow_Loeschen();
@@ -671,6 +679,9 @@ uint8_t Menue_Icons_Check(int nummer) {
     } else {
       tasten = klick.taste;
       mx = klick.x, my = klick.y;
+      // A press from the queue is a new click: the last one was let go
+      // before it, even where a list took that release.
+      z.warte_loslassen = false;
       // Not taken by the time the icon under it is the active one: nobody wants it.
       if (++z.klick_passe > KLICK_PASSE_MAX) {
         Maus_Klick_Nehmen();

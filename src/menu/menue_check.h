@@ -16,6 +16,8 @@ constexpr uint8_t CHECK_MODAL = 254;
 constexpr uint8_t CHECK_RUNDE_ENDE = 255;
 
 constexpr int CHECK_ZIEH_SCHWELLE_MS = 200;
+// Two clicks on one thing this close together are a double click.
+constexpr uint32_t MENUE_DOPPELKLICK_MS = 500;
 
 // nummer: -1 a normal pass, else the icon to press as if clicked.
 uint8_t Menue_Icons_Check(int nummer);

@@ -14,6 +14,7 @@
 #include "menu/haken.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
@@ -174,6 +175,18 @@ const char* team_text(int code, int team) {
   return t ? t : "";
 }
 
+// No icon of the toolkit stands on the screen (a match day's view or team
+// screen, the start screen): the page shows a picture of its own.
+bool nur_eine_seite() {
+  for (int n = 0; n <= MENUE_ICON_MAX; ++n)
+    if (Menue_Screen.auf_schirm[n]) return false;
+  return true;
+}
+
+// The page a panel stands over when no icons are under it: put back whole
+// once the panel has gone, where the menus would draw their empty frame.
+Bitmap* seite_darunter = nullptr;
+
 void schalten(Menue_Icon* i, bool an) {
   if (an)
     i->status &= static_cast<uint16_t>(~STATUS_AUS);
@@ -219,12 +232,7 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
     return 0;
   }
 
-  Debug_Printf("Menue_Requester (Team %d) wartet\n", start);
   warten_bis_losgelassen(1);
-  // Only what the player does once he sees the question answers it: a press
-  // made before it stood on the screen (where its button is to come, while
-  // the page under it still showed) is not one of his answers.
-  Maus_Klicks_Verwerfen();
   Aktuelles_Team = start;
   frage = text;
   frage_team = start;
@@ -257,6 +265,17 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   Sound_Slot_Spielen(frage_art ? SOUND_FRAGE : art == REQUESTER_MELDUNG ? SOUND_MELDUNG : SOUND_ANDERE, 320);
 
   Menue_Aktiv_Vergessen();
+  // Over a page of no icons (a match day's view, a team screen) the question
+  // stands over that page, darkened, and the page comes back as it was.
+  Bitmap* seite = Menue_Screen_Seite();
+  Bitmap* darunter = nullptr;
+  if (nur_eine_seite() && seite != nullptr && (darunter = Bitmap_Anlegen(seite->breite, seite->hoehe, seite->bits))) {
+    Bitmap_Blit(seite, 0, 0, seite->breite, seite->hoehe, darunter, 0, 0);
+    // The page is the picture as it stands, not yet darkened by a panel.
+    Menue_Schirm_Abdunkeln_Aufheben(nullptr, 0);
+  }
+  Bitmap* vorige = seite_darunter;
+  seite_darunter = darunter;
   Menue_Screen_Icons_Hinzufuegen(Menue_Requester_Tabelle);
   wappen->laufzeit[0] = static_cast<int16_t>(ohne_portrait ? -1 : start);
   portrait->laufzeit[0] = static_cast<int16_t>(start);
@@ -264,6 +283,13 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   const int antwort = panel->laufzeit[0];
   // A loop that was abandoned leaves the requester behind.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
+  seite_darunter = vorige;
+  if (darunter != nullptr) {
+    Menue_Schirm_Abdunkeln_Aufheben(darunter, 0);
+    Bitmap_Blit(darunter, 0, 0, darunter->breite, darunter->hoehe, seite, 0, 0);
+    Screen_Rechteck_Zeigen(0, 0, darunter->breite, darunter->hoehe);
+    Bitmap_Befreien(darunter);
+  }
   panel->laufzeit[0] = -1;
   Debug_Printf("Menue_Requester: Antwort \"%s\"\n", !normal                     ? "keine"
                                                     : antwort == REQUESTER_JA   ? ja->info
@@ -275,7 +301,21 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
 }
 
 bool Menue_Requester_Schleife(int nummer) {
-  Menue_Screen_Ganz_Neu_Zeichnen();
+  // Shown once it stands whole: a click on the part already shown would
+  // count among those made before it stood.
+  Eingabe_Bild_Zurueckhalten();
+  // Over a page of its own only the panel is drawn: the menus' background
+  // would empty it.
+  if (seite_darunter != nullptr)
+    Menue_Screen_Refresh(0, 0, -1, -1);
+  else
+    Menue_Screen_Ganz_Neu_Zeichnen();
+  // Only what the player does once he sees the panel answers it: a press made
+  // before it stood on the screen (where its button was to come, while the
+  // page under it still showed) is not one of his answers.
+  Eingabe_Vor_Dem_Bild_Verwerfen();
+  // From here on the question waits for its answer.
+  if (nummer == REQUESTER_PANEL) Debug_Printf("Menue_Requester (Team %d) wartet\n", frage_team);
   uint8_t letztes = 0;
   for (;;) {
     if (Menue_Requester_Unterdrueckt) {
@@ -308,7 +348,8 @@ void Menue_Requester_Klick(Menue_Icon* icon, uint32_t) {
                      icon->x + icon->breite / 2);
   Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
   panel->laufzeit[0] = icon->nummer;
-  Menue_Screen_Ganz_Neu_Zeichnen();
+  // The page it stood over is put back by Menue_Requester.
+  if (seite_darunter == nullptr) Menue_Screen_Ganz_Neu_Zeichnen();
 }
 
 void Menue_Requester_Text_Refresh(Menue_Icon*, uint32_t) {

@@ -159,6 +159,19 @@ void Eingabe_Warte_Auf_Taste() {
   while (Eingabe_Taste_Holen() == 0 && !geklickt() && !Beenden_Flag && !niemand()) Win95_Auf_Eingabe_Warten(100);
 }
 
+void Eingabe_Bild_Zurueckhalten() { host::display_hold(true); }
+
+void Eingabe_Vor_Dem_Bild_Verwerfen() {
+  host::display_hold(false);
+  host::input_mark_shown();
+  while (host::input_arrived_pending()) Win95_Nachricht_Holen();
+  Maus_Klicks_Verwerfen();
+  Maus_Doppelklick_Loeschen();
+  Taste_Abholen();
+  host::text_clear();
+  Eingabe_Zustand.rad = 0;
+}
+
 void Win95_Meldung(const char* format, ...) {
   // Several start-up messages name a file in a folder of up to 255 characters:
   // a box of 256 would lose the name of the very file that is missing.

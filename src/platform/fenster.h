@@ -52,6 +52,15 @@ int Maus_Tasten_Oder_Abbruch();
 bool Eingabe_Taste_Oder_Maus(uint8_t maus_pruefen);
 uint8_t Eingabe_Taste_Holen();
 void Eingabe_Warte_Auf_Taste();
+// A question or a dialog is being drawn: nothing of it shows until it
+// stands whole, shown by Eingabe_Vor_Dem_Bild_Verwerfen.
+void Eingabe_Bild_Zurueckhalten();
+// A question, a dialog or a list now stands on the screen as drawn: shows it
+// at once, then takes the input the player made before he could see it (in
+// the window system's queue, or taken and not yet used) and keeps of it only
+// what holds no answer: the pointer's place, the buttons and keys let go, a
+// close of the window. Its presses, keys and typed characters are dropped.
+void Eingabe_Vor_Dem_Bild_Verwerfen();
 
 // Formats the text (1,024 characters at most, longer texts are cut: room for a
 // message that names a file in a folder of the longest path the game keeps) and

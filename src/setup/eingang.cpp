@@ -16,6 +16,7 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "host/ending.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "menu/liste_popup.h"
@@ -53,8 +54,11 @@ struct Zustand {
   int32_t slots[EINGANG_SLOTS];
   int slot = 0;
   bool beitritt = false;
+  bool editor = false;
   bool gestartet = false;
   bool begruesst = false;
+  // The player said he leaves the set-up (or nobody is there to ask).
+  bool verlassen = false;
   bool schnellspiel = false;
   int optionen[START_OPTIONEN] = {};
   int bereiche[START_OPTIONEN] = {};
@@ -937,6 +941,23 @@ uint8_t Eingang_Start(int, int32_t wert, int32_t icon, int32_t) {
   return 1;
 }
 
+bool Eingang_Verlassen() {
+  if (!Beenden_Flag) return false;
+  // An end from outside asks no one; a manager joining a running game is
+  // asked by its loop, once the set-up has let him go; the editor's road
+  // leaves no game behind.
+  if (z.verlassen || z.beitritt || z.editor || host::end_cause() != host::End_Cause::none) return true;
+  const int32_t schliessen = Beenden_Flag.exchange(0);
+  if (!Menue_Requester(REQUESTER_FRAGE, -1,
+                       "Wollen Sie Veltra Rirudozidizidur wirklich verlassen ?^l^lDas neue Spiel hat noch nicht "
+                       "begonnen: was Sie für die Manager eingestellt haben, geht dabei verloren."_w,
+                       nullptr, nullptr, 1))
+    return false;
+  Beenden_Flag = schliessen;
+  z.verlassen = true;
+  return true;
+}
+
 int Eingang_Manager_Screen() {
   std::vector<Menue_Icon>& t = tabelle();
   Menue_Check_Zuruecksetzen();
@@ -949,12 +970,13 @@ int Eingang_Manager_Screen() {
   bool fertig = false;
   uint8_t letztes = 0;
   while (!fertig) {
-    if (Beenden_Flag) break;
+    if (Eingang_Verlassen()) break;
     // Headless, a screen nobody operates would wait for ever: the program ends
     // as if the window was closed.
     if (host::headless() && host::input_pending() == 0) {
       Debug_Printf("Eingang_Manager_Screen: keine Eingabe mehr, Ende\n");
       Beenden_Flag = 1;
+      z.verlassen = true;
       break;
     }
     Menue_Nachricht_Oder_Ruhe(letztes);
@@ -1062,6 +1084,8 @@ Menue_Kontextmenue* Eingang_Startoptionen_Kontextmenue(Menue_Icon*) {
 
 int Eingang_Manager_Kontextmenue(int modus) {
   z.beitritt = modus & EINGANG_BEITRITT;
+  z.editor = modus & EINGANG_EDITOR;
+  z.verlassen = false;
   Eingang_Managerkoepfe_Liste();
   if (!z.beitritt) {
     Eingang_Slots_Leeren();
@@ -1089,8 +1113,12 @@ int Eingang_Manager_Kontextmenue(int modus) {
 
   int ergebnis = 0;
   for (;;) {
-    if (Beenden_Flag) break;
+    // A close while the configuration was read, or on a screen of the set-up
+    // that ended with it, is asked about here: the set-up goes on where it
+    // stood on no.
+    if (Eingang_Verlassen()) break;
     if (team_des_slots() < 0 && !Eingang_Slot_Belegen(z.slot)) {
+      if (Beenden_Flag) continue;
       // Without a club for the first manager there is no game to start.
       if (z.slot == 0 || z.beitritt) break;
       --z.slot;
@@ -1112,6 +1140,12 @@ int Eingang_Manager_Kontextmenue(int modus) {
                            "1999/2000 starten möchten, wählen Sie bitte das grüne 'Okay'-Symbol.^l^lWenn Sie "
                            "Änderungen vornehmen möchten, drücken Sie bitte das rote 'Abbruch'-Symbol."_w,
                            "Ja, ich starte sofort !", "Nein, erst ändern !"_w, 0)) {
+        // A close while the question stood: asked above, and on no this
+        // question comes again.
+        if (Beenden_Flag) {
+          z.begruesst = false;
+          continue;
+        }
         const int r = Eingang_Startoptionen_Screen();
         if (r == 99) return 99;
         continue;

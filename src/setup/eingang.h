@@ -84,6 +84,11 @@ int32_t Eingang_Startgeld(int wahl);
 // left (window closed, a join cancelled, no club for the first manager), 99
 // when a scenario was chosen.
 int Eingang_Manager_Kontextmenue(int modus);
+// The window was closed while a new game is set up: what was entered for the
+// managers would be lost, so the player is asked. True when he leaves (or an
+// end from outside asks no one), false when nothing was closed or the set-up
+// goes on, the close forgotten.
+bool Eingang_Verlassen();
 
 // The list of manager heads: the twelve built-in heads, a user picture 1..12 in
 // the place of the built-in head of its number, then the user's pictures 13..45.

@@ -646,7 +646,7 @@ int Eingang_Startoptionen_Screen() {
   alles_neu();
   Menue_Screen_Ganz_Neu_Zeichnen();
   uint8_t letztes = 0;
-  while (!Beenden_Flag && Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) {
+  while (!Eingang_Verlassen() && Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) {
     // Headless with nothing more to do, the settings stay as they are.
     if (host::headless() && host::input_pending() == 0) break;
     Menue_Nachricht_Oder_Ruhe(letztes);

@@ -448,11 +448,13 @@ bool Init_Game(uint8_t) {
   // The start screen until a choice leads on. A load that fails, and the
   // editor still to come, come back here; so does a scenario that does not load.
 zum_startbildschirm:
+  bool neues_spiel = false;
   while (!geladen && !Beenden_Flag) {
     const int wahl = Intro_Setup();
     // A new game leaves "continue" on the last game saved: the pointer
     // changes only when a save (or a load through the dialog) succeeds.
-    if (wahl == INTRO_NEUES_SPIEL) break;
+    neues_spiel = wahl == INTRO_NEUES_SPIEL;
+    if (neues_spiel) break;
     // A start screen that cannot be drawn would only come back empty, again and again.
     if (wahl < 0 || wahl > INTRO_EDITOR) {
       if (!Beenden_Flag) Programm_Ende("Init_Game: Die Grafiken des Startbildschirms fehlen!\n");
@@ -485,7 +487,9 @@ zum_startbildschirm:
       Eingang_Manager_Kontextmenue(EINGANG_EDITOR);
     }
   }
-  if (Beenden_Flag) return false;
+  // Closed on the start screen, nothing is lost: the program ends. Once a new
+  // game is being made, the set-up asks first (Eingang_Verlassen).
+  if (Beenden_Flag && !neues_spiel) return false;
 
   menue_starten(geladen);
 
@@ -494,7 +498,7 @@ zum_startbildschirm:
     // A new game: the configuration set, then the managers' set-up.
     Konfiguration_Laden(0);
     einrichtung = Eingang_Manager_Kontextmenue(0);
-    if (Beenden_Flag) return false;
+    if (Eingang_Verlassen()) return false;
     if (einrichtung == 99) {
       // A scenario is a game saved with its mission: it takes the new game's place.
       char szenario[DATEI_NAME_LAENGE];
@@ -522,7 +526,8 @@ zum_startbildschirm:
     Highscore_Saisonstart_Init();
     Bank_Init();
     Team_Config_Array_Freigeben();
-    if (!Beenden_Flag) Stadion_Saisonstart_Dauerkarten();
+    if (Eingang_Verlassen()) return false;
+    Stadion_Saisonstart_Dauerkarten();
   }
   Option_Vorbelegen();
   if (!geladen) Globale_Optionen_Vorbelegen();

@@ -14,6 +14,7 @@
 #include "screens/matchview/teamscreen_phasen.h"
 #include "screens/economy/post_screen.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/fortschritt.h"
 #include "graphics/screen.h"
@@ -232,7 +233,14 @@ int32_t beenden_fragen(uint32_t start_ms) {
   const int32_t schliessen = Beenden_Flag.exchange(0);
   Menue_Hilfe_Text_Schliessen();
   Menue_Icon_Glow_Loeschen();
-  if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
+  // The running matches are shown from the front page: the question stands
+  // over the frame the player sees, taken onto the screen page.
+  if (z.zustand == ZEIT_SPIELE_LAUFEN) {
+    Bitmap* vorne = Screen_Seiten.seite[1];
+    Bitmap* seite = Screen_Seiten.seite[0];
+    if (vorne != nullptr && seite != nullptr) Bitmap_Blit(vorne, 0, 0, vorne->breite, vorne->hoehe, seite, 0, 0);
+    Screen_Seite_Zeigen(0);
+  }
   if (Screen_Bits() > 8 &&
       Team_Requester(2, Aktuelles_Team, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
                      spielzeit) != 1) {

@@ -6,7 +6,8 @@
 // the end stands on the page, waiting, and a game saved before under the
 // offered name is neither overwritten nor asked about. On a match day (the
 // running view, the team screen before kick-off) the question comes at once
-// as well, and after "Abbruch" the page is whole again and the day goes on.
+// as well, over the page the player saw, and after "Abbruch" the page is
+// whole again and the day goes on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/datei_dialog.h"
@@ -262,6 +264,28 @@ int unterschiede(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
   return n;
 }
 
+// How much of the page around the question's panel is the page that stood
+// before it, darkened as a question darkens what it stands over (per cent).
+constexpr int kAbdunkeln = 60;
+int behalten_prozent(const std::vector<uint16_t>& vorher, const std::vector<uint16_t>& frage) {
+  if (vorher.size() != 640u * 480u || frage.size() != vorher.size()) return 0;
+  Bitmap* hell = Bitmap_Anlegen(640, 480, 16);
+  Bitmap* dunkel = Bitmap_Anlegen(640, 480, 16);
+  std::copy(vorher.begin(), vorher.end(), reinterpret_cast<uint16_t*>(hell->pixel));
+  Bitmap_Blit_Abdunkeln(hell, 0, 0, 640, 480, dunkel, 0, 0, kAbdunkeln);
+  const auto* d = reinterpret_cast<const uint16_t*>(dunkel->pixel);
+  int gleich = 0, alle = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (x >= 90 && x < 530 && y >= 75 && y < 335) continue;
+      ++alle;
+      gleich += frage[y * 640 + x] == d[y * 640 + x];
+    }
+  Bitmap_Befreien(hell);
+  Bitmap_Befreien(dunkel);
+  return gleich * 100 / alle;
+}
+
 bool im_spiel_weiter() {
   Im_Spiel& s = im_spiel;
   switch (s.schritt) {
@@ -337,8 +361,11 @@ TEST(BeendenProgramm, ClosingOnAMatchDayAsksAtOnceAndTheDayGoesOnAfterNo) {
     ASSERT_GE(im_spiel.schritt, 1) << "never there";
     EXPECT_EQ(im_spiel.blicke_bis_frage, 1) << "the question came late";
     EXPECT_EQ(im_spiel.stand_blicke, kBlickeAufDieFrage) << "the question went from the page unanswered";
-    if (!teamscreen && im_spiel.bild_frage.size() == 640u * 480u)
-      testhilfe::png_schreiben("beenden_frage_im_spiel.png", im_spiel.bild_frage.data(), 640, 480);
+    // The question stands over the page the player saw, not over an emptied frame.
+    EXPECT_GE(behalten_prozent(im_spiel.vorher, im_spiel.bild_frage), 90);
+    if (im_spiel.bild_frage.size() == 640u * 480u)
+      testhilfe::png_schreiben(teamscreen ? "beenden_frage_vor_anpfiff.png" : "beenden_frage_im_spiel.png",
+                               im_spiel.bild_frage.data(), 640, 480);
     EXPECT_EQ(unterschiede(im_spiel.vorher, im_spiel.danach), 0) << "the page did not come back whole";
     EXPECT_TRUE(im_spiel.weiter) << "the day did not go on; step " << im_spiel.schritt;
   }

@@ -244,6 +244,16 @@ int ende_abwarten(pid_t pid, bool warten) {
   }
 }
 
+bool anhalten(pid_t pid) {
+  if (pid <= 0 || ::kill(pid, SIGSTOP) != 0) return false;
+  int status = 0;
+  return ::waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+}
+
+void weiterlaufen(pid_t pid) {
+  if (pid > 0) ::kill(pid, SIGCONT);
+}
+
 int log_zaehlen(const std::string& pfad, const std::string& text) {
   const std::string log = testhilfe::datei_lesen(pfad);
   int n = 0;

@@ -87,6 +87,11 @@ Programm programm_starten(const Server& server, const std::string& registry, con
 // The program's exit status (128 + signal when a signal ended it); -1 while it
 // still runs after the outer bound, or at once with `warten` false.
 int ende_abwarten(pid_t pid, bool warten = true);
+// Holds the program still (it reads nothing, draws nothing) until
+// `weiterlaufen`: what the hands do meanwhile waits in its queue, as input
+// made while a loaded machine is busy. False when it could not be stopped.
+bool anhalten(pid_t pid);
+void weiterlaufen(pid_t pid);
 // Waits for the text to show in the log `anzahl` times; false only after the
 // outer bound.
 bool log_warten(const std::string& pfad, const std::string& text, int anzahl = 1);

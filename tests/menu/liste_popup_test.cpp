@@ -19,6 +19,8 @@
 #include "menu/liste_laender.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/fenster.h"
+#include "platform/maus.h"
 #include "support/png.h"
 #include "support/umgebung.h"
 
@@ -384,16 +386,65 @@ TEST_F(ListePopup, LeavingASubmenuReturnsToItsParent) {
   const Plan p = plan(k, false);
   maus(300, 200);
   skript::klicken(280 + p.w / 2, 180 + p.zeile[0] - 4);  // a press opens it too
-  // Back on the parent's row the submenu stays; on the other row it closes
-  // after 400 ms and that row can be chosen.
+  // Back on the parent's row the submenu stays; a click on the other row,
+  // the submenu still open, closes it and chooses that row at once.
   skript::warten(1000);
-  klick_auf(280, 180, p, 1);
-  skript::warten(POPUP_AUSSEN_MS);
   klick_auf(280, 180, p, 1);
   EXPECT_EQ(zeigen(k), 2);
   ASSERT_EQ(aufrufe.size(), 2u);
   EXPECT_EQ(aufrufe[0].eintrag, 1);
   EXPECT_EQ(aufrufe[0].wert, 101);
+}
+
+// A press outside an open list is not the list's: it closes the list (a
+// submenu closes down to the list that holds the press) and waits in the
+// queue, where it was made, for what lies under it. A click made while the
+// list was still being drawn chooses nothing in it.
+TEST_F(ListePopup, APressOutsideClosesTheListAndIsLeftForWhatLiesUnder) {
+  struct Fall {
+    const char* name;
+    bool untermenue;  // the press comes while the first entry's submenu is open
+    int taste;
+    bool frueh;  // a click on the second row, made before the list stood
+  };
+  const Fall faelle[] = {
+      {"left press beside the list", false, 1, false},
+      {"right press beside the list", false, 2, false},
+      {"left press beside list and submenu", true, 1, false},
+      {"a click before the list stood", false, 1, true},
+  };
+  for (const Fall& f : faelle) {
+    aufrufe.clear();
+    Menue_Kontextmenue k = menue("Land wählen:"_w, {"Regionen", "Alle"});
+    if (f.untermenue) k.untermenue[0] = &regionen;
+    const Plan p = plan(k, false);
+    maus(300, 200);
+    if (f.frueh) skript::frueh([&] { klick_auf(280, 180, p, 1); });
+    if (f.untermenue) skript::klicken(280 + p.w / 2, 180 + p.zeile[0] - 4);
+    skript::maus_bewegen(40, 400);
+    if (!f.frueh) {
+      skript::maustaste(f.taste, true);
+      skript::maustaste(f.taste, false);
+    }
+    skript::warten(POPUP_AUSSEN_MS + 100);
+    EXPECT_EQ(Liste_Popup(&k), 1) << f.name;
+    // Nothing was chosen.
+    EXPECT_TRUE(aufrufe.empty()) << f.name;
+    Maus_Klick klick;
+    if (f.frueh) {
+      EXPECT_FALSE(Maus_Klick_Ansehen(&klick)) << f.name;
+    } else {
+      ASSERT_TRUE(Maus_Klick_Ansehen(&klick)) << f.name;
+      EXPECT_EQ(klick.taste, f.taste) << f.name;
+      EXPECT_TRUE(klick.runter) << f.name;
+      EXPECT_EQ(klick.x, 40) << f.name;
+      EXPECT_EQ(klick.y, 400) << f.name;
+    }
+    skript::leeren();
+    Maus_Klicks_Verwerfen();
+    skript::maustaste(f.taste, false);
+    Win95_Nachricht_Holen();
+  }
 }
 
 TEST_F(ListePopup, WithoutAScreenNothingIsShownOrChosen) {

@@ -145,7 +145,7 @@ TEST_P(StartWarten, FromTheClickToTheNextScreenThePointerWaits) {
     size_t seit_oben = 0;
     for (const Blick& b : blicke) seit_oben += b.oben;
     if (seit_oben >= 30 || blicke.size() > 5000) {
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     }
     skript::warten(10);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kAbdunkeln = 60;
-constexpr uint32_t kWarteMs = 40000;
 
 Bitmap* bild = nullptr;
 
@@ -96,7 +95,7 @@ int Saison_Ende_Meldungen(int32_t wettbewerb, int team, int platz, const int32_t
   if (n > 2) zeile(Font_Get(9), zeilen[2], 468, weiss);
   Screen_Seite_Zeigen(1);
   Screen_Ziel_Setzen(0);
-  Warten_Auf_Eingabe(kWarteMs, 0);
+  Warten_Auf_Eingabe(SAISON_ENDE_WARTEN_MS, 0);
   Saison_Ende_Bild_Freigeben();
   return 1;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 constexpr int SAISON_ENDE_BILD = 3695;  // + the competition's graphic number
+// A message ends by itself after this long without a click or a key.
+constexpr uint32_t SAISON_ENDE_WARTEN_MS = 40000;
 
 // Draws, shows and waits (at most 40 seconds) for one message, then leaves the
 // page darkened. place is 1-based; next competition null for none; the third

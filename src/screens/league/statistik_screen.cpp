@@ -100,6 +100,8 @@ constexpr int ICON_ZIER_OBEN = 1177, ICON_ZIER_LINKS = 1178;
 // The foot's corner right of the screen: the frame's "Weiter" button lies
 // under the screen there and must neither peek out nor take clicks.
 constexpr int ICON_FUSS_ECKE = 1211;
+// 1194..1207: the page buttons' labels.
+constexpr int ICON_SEITE_TEXT = 1194;
 // The page icons in page order (the four charts and the four lists follow on).
 constexpr int SEITEN_ICON[STATISTIK_SEITEN] = {1161, 1180, 1179, 1149, 1181, 1182, 1186,
                                                1187, 1188, 1189, 1190, 1191, 1192, 1193};
@@ -301,6 +303,18 @@ std::vector<Menue_Icon> rahmen_bauen() {
        .refresh = &kopfzeile_refresh, .info = kInfoPrognose},
   });
   // clang-format on
+  // Each page button's label beside it (drawn on the background) is a
+  // button of its own: a click on it chooses the page as the button does.
+  for (int s = 0; s < STATISTIK_SEITEN; ++s)
+    v.push_back(Icon_Aus_Zeile({.nummer = ICON_SEITE_TEXT + s,
+                                .x = 487,
+                                .y = 129 + 23 * s,
+                                .w = 110,
+                                .h = 20,
+                                .ebene = 22,
+                                .flags = ICON_VERSTECKT,
+                                .klick = &seiten_klick,
+                                .info = Statistik_Seiten_Namen[s]}));
   for (int s = 0; s < STATISTIK_SEITEN; ++s)
     v.push_back(Icon_Aus_Zeile({.nummer = STATISTIK_ICON_SEITE + s,
                                 .bild = STATISTIK_BILD_SEITE + s,
@@ -1055,8 +1069,11 @@ Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon*) {
 
 void seiten_klick(Menue_Icon* icon, uint32_t) {
   if (!icon) return;
+  const int knopf_nr = icon->nummer >= ICON_SEITE_TEXT && icon->nummer < ICON_SEITE_TEXT + STATISTIK_SEITEN
+                           ? STATISTIK_ICON_SEITE + icon->nummer - ICON_SEITE_TEXT
+                           : icon->nummer;
   for (int i = 0; i < STATISTIK_SEITEN; ++i) {
-    knopf_setzen(STATISTIK_ICON_SEITE + i, STATISTIK_ICON_SEITE + i == icon->nummer ? 1 : 0);
+    knopf_setzen(STATISTIK_ICON_SEITE + i, STATISTIK_ICON_SEITE + i == knopf_nr ? 1 : 0);
     refresh(STATISTIK_ICON_SEITE + i);
   }
   refresh(STATISTIK_ICON_HINTERGRUND);

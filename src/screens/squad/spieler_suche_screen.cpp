@@ -14,6 +14,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
+#include "menu/menue_check.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_navigation.h"
@@ -26,6 +27,7 @@
 #include "records/wert_zugriff.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
+#include "platform/timer.h"
 #include "records/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
@@ -37,6 +39,7 @@
 #include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_hilfetext.h"
 #include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_screen.h"
 #include "squad/spieler_suche.h"
 #include "screens/squad/spielervergleich.h"
 #include "screens/squad/training_screen.h"
@@ -81,6 +84,11 @@ std::vector<Suche_Zeile> zeilen;  // every player the search shows, at most the 
 bool voll = false;                // the list's last row says that it is full
 int gesamt = 0;
 int erste = 0;  // the first row shown
+// The player the manager clicked in the list, and when: a second click on
+// him soon after opens his page.
+Suche_Zeile gewaehlt{-1, -1, 0};
+uint32_t gewaehlt_um = 0;
+bool ist_gewaehlt(const Suche_Zeile& z) { return z.spnr == gewaehlt.spnr && z.team == gewaehlt.team; }
 
 // The assistant's name for the help texts.
 const char* assistent_name(int t) {
@@ -396,6 +404,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   }
   if (i >= zeilen.size()) return;
   const Suche_Zeile& z = zeilen[i];
+  if (ist_gewaehlt(z)) seiten::rahmen(b, seiten::gold());
   const uint32_t f = flags_von(z.team, z.spnr);
   const bool elf = f & TEAMSP_FLAG_AUFGESTELLT;
   // The lighter the better by the sort properties: blue up to 35, almost white at 100.
@@ -428,17 +437,33 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
 
 bool assistent_fragen(int t, uint32_t flags);
 
-// A click on an empty list's note while the assistant holds the transfers
-// asks whether the manager takes them over; player rows are dragged, not
-// clicked.
-void zeile_klick(Menue_Icon*, uint32_t flags) {
-  if (zeilen.empty() && !voll) assistent_fragen(team(), flags);
-}
-
 // The row's player, nullptr on a row below the last.
 const Suche_Zeile* zeile_von(const Menue_Icon* icon) {
   const std::size_t i = icon ? static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
   return i < zeilen.size() ? &zeilen[i] : nullptr;
+}
+
+// A click on an empty list's note while the assistant holds the transfers
+// asks whether the manager takes them over. A left click on a player marks
+// him in the list; a second one on him soon after (a double click) opens
+// his page, as the information entry of his menu does.
+void zeile_klick(Menue_Icon* icon, uint32_t flags) {
+  if (zeilen.empty() && !voll) {
+    assistent_fragen(team(), flags);
+    return;
+  }
+  const Suche_Zeile* z = zeile_von(icon);
+  if (z == nullptr || !(flags & KLICK_LINKS)) return;
+  const uint32_t jetzt = Win95_Get_Zeit();
+  if (ist_gewaehlt(*z) && jetzt - gewaehlt_um < MENUE_DOPPELKLICK_MS) {
+    gewaehlt_um = 0;
+    Spieler_Screen_Buttons(z->team, z->spnr, SPIELER_SEITE_ALLGEMEIN, false);
+    return;
+  }
+  gewaehlt = *z;
+  gewaehlt_um = jetzt;
+  for (int r = 0; r < SUCHE_ZEILEN; ++r) seiten::auffrischen(SUCHE_ICON_ZEILE + r);
+  seiten::zeigen();
 }
 
 // A found player is summed up as on every other player list, and his menu
@@ -1012,11 +1037,20 @@ void filter_klick(Menue_Icon* icon, uint32_t) {
   const int t = team();
   if (icon == nullptr || !seiten::team_gueltig(t)) return;
   const int n = icon->nummer;
-  knopf_setzen(t, n, !knopf(n));
-  if (n == SUCHE_ICON_VEREIN || n == SUCHE_ICON_LIGA || n == SUCHE_ICON_TRANSFERMARKT)
+  const bool war_an = knopf(n);
+  knopf_setzen(t, n, !war_an);
+  const bool quelle = n == SUCHE_ICON_VEREIN || n == SUCHE_ICON_LIGA || n == SUCHE_ICON_TRANSFERMARKT;
+  if (quelle)
     Spieler_Suche_Quelle_Schalten(t, n);
   else if (n >= SUCHE_ICON_FREIGEGEBEN && n <= SUCHE_ICON_BEOBACHTET)
     Spieler_Suche_Nur_Schalten(t, n);
+  // The list's last source stays on: a click that seems to do nothing says why.
+  if (quelle && war_an && knopf(n))
+    Menue_Requester(REQUESTER_MELDUNG, t,
+                    "Die Liste braucht mindestens eine Quelle: den Transfermarkt, einen Verein oder eine Liga. "
+                    "Diese bleibt daher eingeschaltet. Schalten Sie zuerst eine andere ein (einen Verein oder eine "
+                    "Liga wählen Sie mit der rechten Maustaste auf ihrem Knopf)."_w,
+                    nullptr, nullptr, 0);
   alles_auffrischen();
   liste_neu();
 }

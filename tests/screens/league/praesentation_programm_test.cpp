@@ -146,6 +146,39 @@ void zwei_saisons() {
   Saison_Spielen(2, haken);
 }
 
+// The season's end as a hasty player meets it: once a message page stands he
+// clicks once, quickly (the button down and up at once), and the page goes.
+struct Klicks {
+  int seiten = 0;
+  int stehen_geblieben = 0;  // pages his click did not end
+  std::vector<uint16_t> bild;
+};
+Klicks klicks;
+
+int meldung_schnell_geklickt(int32_t wettbewerb, int team, int platz, const int32_t* naechster, int ankuendigen,
+                             int art) {
+  skript::maus_bewegen(320, 240);
+  if (klicks.bild.empty()) skript::aufruf([] { klicks.bild = skript::seite(); });
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  // Then he waits: a page his click did not end stands its whole time.
+  skript::warten(SAISON_ENDE_WARTEN_MS);
+  const uint32_t vorher = skript::uhr();
+  const int gezeigt = Saison_Ende_Meldungen(wettbewerb, team, platz, naechster, ankuendigen, art);
+  skript::leeren();
+  if (gezeigt != 1) return gezeigt;
+  ++klicks.seiten;
+  // A page that waited out its time stood through the click.
+  if (skript::uhr() - vorher >= SAISON_ENDE_WARTEN_MS) ++klicks.stehen_geblieben;
+  return gezeigt;
+}
+
+void eine_saison_geklickt() {
+  Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  Wettbewerb_Saison_Ende_Meldungen = &meldung_schnell_geklickt;
+  Saison_Spielen(1, Saison_Haken{});
+}
+
 void bilder_schreiben() {
   for (const auto& [name, seite] : lauf.bilder)
     if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
@@ -223,6 +256,20 @@ TEST(PraesentationProgramm, TwoSeasonsEndWithTheirMessagesAndTheirFinalTablesArc
   EXPECT_EQ(manager, 2);
   ASSERT_EQ(lauf.bilder.count("saisonende.png"), 1u);
   EXPECT_GT(verschiedene(lauf.bilder["saisonende.png"]), 640 * 480 / 4);
+}
+
+TEST(PraesentationProgramm, AfterAnUnseenSeasonEachEndPageGoesAtTheFirstQuickClick) {
+  klicks = {};
+  host::set_windowless(true);
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf l = testhilfe::programm_laufen_lassen("saisonende_klick", "", &eine_saison_geklickt);
+  testhilfe::eingabe_neu();
+  host::set_windowless(false);
+  ASSERT_EQ(l.ergebnis, 0);
+  EXPECT_GT(klicks.seiten, 1);
+  EXPECT_EQ(klicks.stehen_geblieben, 0) << "of " << klicks.seiten << " pages";
+  ASSERT_EQ(klicks.bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("saisonende_klick.png", klicks.bild.data(), 640, 480);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // to the button, 30 ms later the button goes down and up at once, quicker
 // than the screen looks at the buttons. Before kick-off the manager clicks
 // two page buttons and then "Spiel", and the match starts; at the break he
-// clicks "Pause" and then "Spiel", and the second half starts. Each click is
+// clicks "Pause", opens a player's menu and its submenu and, with both still
+// standing, "Spiel", and the second half starts. Each click is
 // judged by the looks the test takes at the program (one look a few messages
 // after the last), never by the clock: a click counts, once, before the
 // looks run out.
@@ -16,6 +17,8 @@
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/teamscreen.h"
 #include "menu/hotspot.h"
+#include "menu/liste_popup.h"
+#include "screens/matchview/spieler_kontext_menue.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 #include "support/teamscreen_weg.h"
@@ -44,6 +47,7 @@ struct Lauf {
   int32_t spiel = -1;
   bool vor = false, pause = false;
   bool anpfiff = false, zweite_halbzeit = false;
+  bool menue_offen = false;  // the player's menu stood when "Spiel" was clicked at the break
   bool bild = false;
 };
 Lauf lauf;
@@ -76,6 +80,17 @@ bool gesehen(bool ja, int mal = 1) {
     return true;
   }
   return lauf.blicke > kBlickeHoechstens;
+}
+
+// A shirt on the pitch of the side the screen shows, whose player has a menu.
+const Hotspot_Element* eigenes_trikot() {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  for (int n = AE_TRIKOT_HEIM; n < AE_TRIKOT_HEIM + 2 * AUFSTELLUNG_TRIKOTS; ++n) {
+    const Hotspot_Element* e = element(n);
+    if (e == nullptr || (e->zustand & HOTSPOT_ZUSTAND_AUS)) continue;
+    if (Spieler_Kontext_Erlaubt(Spieler_Kontext_Ziel{a.spiel, a.seite, a.wort2[n]})) return e;
+  }
+  return nullptr;
 }
 
 uint32_t andere_seite(uint32_t seite) { return seite == SEITE_DATEN ? SEITE_MOTIVATION : SEITE_DATEN; }
@@ -136,7 +151,16 @@ bool weiter() {
       }
       if (lauf.blicke <= kBlickeHoechstens) return true;
       if (k.blicke < 0) return false;
-      schnell_klicken(AE_ZURUECK, 1, "\"Spiel\" at the break");
+      // A player's menu opened on his shirt, its first entry's submenu open
+      // beside it: "Spiel" is clicked with both still standing.
+      const Hotspot_Element* trikot = eigenes_trikot();
+      if (trikot == nullptr) return false;
+      const int mx = trikot->x + trikot->breite / 2, my = trikot->y + trikot->hoehe / 2;
+      testhilfe::rechts_klicken(mx, my);
+      skript::maus_bewegen(std::max(mx - 20, 0) + 20, std::max(my - 20, 0) + 36 - 4);
+      skript::warten(POPUP_UNTERMENUE_MS + 100);
+      skript::aufruf([] { lauf.menue_offen = Liste_Popup_Offen() != nullptr; });
+      schnell_klicken(AE_ZURUECK, 1, "\"Spiel\" at the break, a player's menu open");
       lauf.schritt = 7;
       return true;
     }
@@ -166,6 +190,7 @@ TEST(TeamscreenEinKlickProgramm, OneQuickClickOnSpielStartsTheMatchBeforeKickOff
   EXPECT_TRUE(lauf.anpfiff);
   EXPECT_TRUE(lauf.bild);
   ASSERT_TRUE(lauf.pause) << "no team screen at the break; step " << lauf.schritt;
+  EXPECT_TRUE(lauf.menue_offen);
   EXPECT_TRUE(lauf.zweite_halbzeit);
 }
 
