@@ -404,7 +404,8 @@ bool fragen(Lauf& l) {
     if (s.bieter < 0) continue;
     const Transfer_Angebot& a = l.bieter[s.bieter];
     if (s.computer || a.bieter == l.besitzer) continue;
-    if (Menue_Requester(REQUESTER_FRAGE, a.bieter, vorstellung(true), nullptr, nullptr, 0) != 1) {
+    // His offer stands: clicking on as through the notices before keeps it.
+    if (Menue_Requester_Ja_Bleibt(a.bieter, vorstellung(true), nullptr, nullptr) != 1) {
       // He stays out: his bar goes.
       s = Slot{};
       continue;

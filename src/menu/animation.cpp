@@ -48,7 +48,6 @@ constexpr Animation_Eintrag leer() { return {ANIMATION_LEER, 0, -1, 0, -1, -1, 0
 
 constexpr int kTextFont = 9;
 constexpr int kKleinFont = 4;  // the smaller one, for a name too long for the strip
-constexpr int32_t kAbdunkeln = 60;
 constexpr uint32_t kEndeWarten = 1000;
 constexpr int kKnopfZeiger = 6;
 
@@ -370,7 +369,7 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   if (gesichert) Bitmap_Blit(seite, 0, 0, seite->breite, seite->hoehe, gesichert, 0, 0);
   Screen_Ziel_Setzen(1);
   if (gesichert)
-    Bitmap_Blit_Abdunkeln(gesichert, 0, 0, gesichert->breite, gesichert->hoehe, Grafik_Ziel, 0, 0, kAbdunkeln);
+    Bitmap_Blit_Abdunkeln(gesichert, 0, 0, gesichert->breite, gesichert->hoehe, Grafik_Ziel, 0, 0, ANIMATION_ABDUNKELN);
   Hotspot_Element* liste = Animation_Liste();
   const bool knoepfe = Hotspot_Grafik_Laden(liste, ANIMATION_GRUPPE) != 0;
   if (knoepfe) {

@@ -36,6 +36,8 @@ constexpr int32_t ANIMATION_BREITE = 320, ANIMATION_HOEHE = 240;
 constexpr int32_t ANIMATION_RAHMEN_X = 100, ANIMATION_RAHMEN_Y = 60;
 constexpr int32_t ANIMATION_KNOPF_Y = 336;
 constexpr int32_t ANIMATION_PAUSE_X = 250, ANIMATION_NEUSTART_X = 290, ANIMATION_ENDE_X = 436;
+// How much the page under the frame is darkened (Bitmap_Blit_Abdunkeln's weight).
+constexpr int32_t ANIMATION_ABDUNKELN = 60;
 // How long a scene stays once its caption shows, unless paused or ended sooner.
 constexpr uint32_t ANIMATION_SELBST_ENDE_MS = 8000;
 

@@ -28,6 +28,8 @@ uint8_t Menue_Requester_Unterdrueckt = 0;
 namespace {
 
 constexpr uint32_t KNOPF_FLAGS = ICON_TABELLE | ICON_OHNE_SOUND | ICON_RECHTS_DEFAULT;
+// The buttons' places: yes at the left, no (and a notice's OK) at the right.
+constexpr int16_t KNOPF_LINKS = 110, KNOPF_RECHTS = 431;
 // Sound slots: the question's and the notice's chime, the buzz of other
 // messages, and the buttons' clicks.
 constexpr int SOUND_FRAGE = 3, SOUND_MELDUNG = 2, SOUND_ANDERE = 11;
@@ -197,10 +199,10 @@ void schalten(Menue_Icon* i, bool an) {
 }  // namespace
 
 Menue_Icon Menue_Requester_Tabelle[8] = {
-    requester_icon(REQUESTER_JA, 4121, 110, 282, 80, 22, 25, &Menue_Requester_Klick),
-    requester_icon(REQUESTER_NEIN, 4122, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
-    requester_icon(REQUESTER_OK, 4123, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
-    requester_icon(REQUESTER_HINWEIS, 4124, 110, 282, 22, 22, 26, nullptr),
+    requester_icon(REQUESTER_JA, 4121, KNOPF_LINKS, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_NEIN, 4122, KNOPF_RECHTS, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_OK, 4123, KNOPF_RECHTS, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_HINWEIS, 4124, KNOPF_LINKS, 282, 22, 22, 26, nullptr),
     wappen_icon(),
     portrait_icon(),
     panel_icon(),
@@ -211,8 +213,14 @@ void Menue_Requester_Skript_Bedienen(bool an) { skript_bedient = an; }
 bool Menue_Requester_Skript_Bedient() { return skript_bedient; }
 const char* Menue_Requester_Frage() { return frage; }
 
-int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
-                    int ohne_portrait) {
+namespace {
+
+// `ja_bleibt`: a question whose yes keeps what the player has just done. Its
+// yes stands where a notice's OK stands and is its default: a player clicking
+// through a row of notices, or answering with the right button, keeps what
+// he did.
+int requester(int art, int team, const char* text, const char* ja_info, const char* nein_info, int ohne_portrait,
+              bool ja_bleibt) {
   if (Menue_Requester_Unterdrueckt) return 1;
   if (team != -1 && !hat_lokalen_manager(team)) return 1;
   if (text == nullptr) text = "";
@@ -224,12 +232,14 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   if (start == -1 && !(team == -1 && ohne_portrait)) return Team_Requester(art, -1, "%s", text);
 
   const bool frage_art = art == REQUESTER_FRAGE;
+  const bool ja_standard = frage_art && ja_bleibt;
   if (sofort_antworten()) {
-    // Headless: the default button, which never is the yes button.
+    // Headless: the default button, the yes button only where yes keeps what was done.
     Debug_Printf("Menue_Requester (Team %d): %s\n", start, text);
-    Debug_Printf("Menue_Requester: Antwort \"%s\"\n",
-                 frage_art ? (nein_info ? nein_info : "Nein") : (ja_info ? ja_info : "OK"));
-    return 0;
+    Debug_Printf("Menue_Requester: Antwort \"%s\"\n", ja_standard ? (ja_info ? ja_info : "Ja")
+                                                      : frage_art ? (nein_info ? nein_info : "Nein")
+                                                                  : (ja_info ? ja_info : "OK"));
+    return ja_standard ? 1 : 0;
   }
 
   warten_bis_losgelassen(1);
@@ -257,8 +267,10 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
     schalten(i, true);
     if (Menue_Screen.manager >= 0) manager.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, 0);
   }
+  ja->x = ja_standard ? KNOPF_RECHTS : KNOPF_LINKS;
+  nein->x = ja_standard ? KNOPF_LINKS : KNOPF_RECHTS;
   // A right click anywhere on the requester presses its default button.
-  const int16_t standard = frage_art ? REQUESTER_NEIN : REQUESTER_OK;
+  const int16_t standard = ja_standard ? REQUESTER_JA : frage_art ? REQUESTER_NEIN : REQUESTER_OK;
   schalten(frage_art ? ok : ja, false);
   schalten(frage_art ? hinweis : nein, false);
   for (Menue_Icon* i = Menue_Requester_Tabelle; i->nummer != -1; ++i) i->default_icon = standard;
@@ -298,6 +310,17 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   frage = "";
   Aktuelles_Team = altes_team;
   return normal && antwort == REQUESTER_JA ? 1 : 0;
+}
+
+}  // namespace
+
+int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
+                    int ohne_portrait) {
+  return requester(art, team, text, ja_info, nein_info, ohne_portrait, false);
+}
+
+int Menue_Requester_Ja_Bleibt(int team, const char* text, const char* ja_info, const char* nein_info) {
+  return requester(REQUESTER_FRAGE, team, text, ja_info, nein_info, 0, true);
 }
 
 bool Menue_Requester_Schleife(int nummer) {

@@ -35,6 +35,10 @@ extern uint8_t Menue_Requester_Unterdrueckt;
 // "Nein", "OK"). A team without a human manager at this machine is not asked:
 // the answer is 1.
 int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info, int ohne_portrait);
+// A question whose yes keeps what the player has just done (an offer he made):
+// yes stands where a notice's OK stands and is the default (a right click, a
+// headless run), so that no click made out of habit undoes it.
+int Menue_Requester_Ja_Bleibt(int team, const char* text, const char* ja_info, const char* nein_info);
 // The modal loop of a panel: true when the icon of that number left the
 // screen (or the turn is to end), false when the loop was abandoned.
 bool Menue_Requester_Schleife(int nummer);

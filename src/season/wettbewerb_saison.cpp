@@ -133,9 +133,26 @@ void quali_laender_eintragen(Wettbewerb_Daten& r, Wettbewerb_Daten* stufe) {
   });
 }
 
+// Whether a club stands in a competition of the kind of the record at
+// `index`: as the membership test asks (a record still collecting its entrants
+// by its entrants), or among the participants of a record of the kind that has
+// started this season. A finished stage collects the entrants its places send
+// on, and its participants, those it knocked out among them, have played in
+// the kind this season.
+bool steht_in_art(int index, int team) {
+  if (Wettbewerb_Team_In_Listen(index, team, true, -1)) return true;
+  const Wettbewerb_Daten* r = Wettbewerb_Record(index);
+  for (int i = 0; r && i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (benutzt(w) && w->Art == r->Art && w->Gestartet && Wettbewerb_Team_In_Listen(i, team, false, 0)) return true;
+  }
+  return false;
+}
+
 // Empty places are filled with clubs drawn from the number ranges of the file
-// that play in no competition of the kind yet; an international competition
-// first tries clubs without a league.
+// that play in no competition of the kind yet: none that a stage of it has
+// knocked out comes back; an international competition first tries clubs
+// without a league.
 void auffuellen(Wettbewerb_Daten& r) {
   const int r_index = index_von(&r);
   const bool international = Wettbewerb_Ist_International(r.Id);
@@ -149,7 +166,7 @@ void auffuellen(Wettbewerb_Daten& r) {
     for (int fehl = 0; eingetragen < a.anzahl && fehl < kMaxFehlversuche && !liste_b_voll(r); ++fehl) {
       const int team = Zufall_Bereich(von, bis);
       ++versuche;
-      if (!Team_Ist_Normal(team, TEAM_FILTER_OHNE_LIGA) || Wettbewerb_Team_In_Listen(r_index, team, true, -1)) continue;
+      if (!Team_Ist_Normal(team, TEAM_FILTER_OHNE_LIGA) || steht_in_art(r_index, team)) continue;
       if (international && versuche <= 200 && Wettbewerb_Von_Team(team, true) != -1) continue;
       melden(r, team, -1);
       ++eingetragen;

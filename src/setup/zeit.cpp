@@ -13,6 +13,7 @@
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_phasen.h"
 #include "screens/economy/post_screen.h"
+#include "screens/kit/uebergabe.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
@@ -444,12 +445,6 @@ void menue_raus() {
 
 void naechster_manager();
 
-void uebergabe_ansagen(int32_t team) {
-  const char* manager = Team_String(TEAM_MANAGER_ERSTER, team, nullptr, WERT_LESEN);
-  Team_Requester(1, team, "Jetzt ist %s am Zug, der Manager von %s.^l^lBitte übergeben Sie ihm Maus und Tastatur."_w,
-                 manager ? manager : "", Team_Name(team));
-}
-
 // The manager at reihe_index takes his turn.
 void manager_dran() {
   const int32_t team = z.reihe[z.reihe_index];
@@ -469,7 +464,7 @@ void manager_dran() {
   // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
   // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
   menue_rein(team);
-  if (uebergabe) uebergabe_ansagen(team);
+  if (uebergabe) Uebergabe_Ansagen(team);
   if (willkommen) Menue_Willkommen_Zeigen(team);
   // Then his career goal's deadline shows.
   Highscore_Aufgabe_Frist_Zeigen(team, false);
@@ -626,6 +621,7 @@ int32_t schleife() {
     z.auffrischen = 1;  // a loaded game resumes at the menus
   else if (z.zustand != ZEIT_MENUES)
     Aktuelles_Team = -1;
+  Uebergabe_Am_Geraet(Aktuelles_Team);
   uint32_t status_timer = Win95_Get_Zeit();
   z.status = 0;
   while (Eingabe_Taste_Oder_Maus(1)) Eingabe_Taste_Holen();

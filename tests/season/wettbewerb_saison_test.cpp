@@ -317,6 +317,25 @@ TEST_F(Saison, StartTakesTheEntrantsFillsFromNumberRangesOrStopsTheCompetition) 
   EXPECT_FALSE(Wettbewerb_Findet_Statt(c, 1));
 }
 
+// A stage that fills its places from a number range takes no club that an
+// earlier stage of its competition knocked out: the qualification has played,
+// its winners 5 and 6 are entered, and it collects its entrants for the next
+// season (as its qualification run leaves it), while its losers 7 and 8 lie in
+// the range beside the free clubs 9 and 10.
+TEST_F(Saison, AStageFillsWithNoClubThatAnEarlierStageKnockedOut) {
+  Wettbewerb_Daten* quali = record(0, 4);
+  melden(quali, {5, 6, 7, 8});
+  ASSERT_TRUE(Wettbewerb_Starten(quali, false));
+  quali->Meldung_Offen = 1;
+  Wettbewerb_Daten* gruppe = record(1, 4);
+  gruppe->Art = quali->Art;
+  melden(gruppe, {5, 6});
+  gruppe->Auffuellen[0] = {7, 10, 2};
+  gruppe->Anz_Auffuellen = 1;
+  EXPECT_TRUE(Wettbewerb_Starten(gruppe, false));
+  EXPECT_EQ(liste_a(gruppe), (std::set<int>{5, 6, 9, 10}));
+}
+
 TEST_F(Saison, DailyStepStartsACompetitionInItsQualificationWeekOnly) {
   Wettbewerb_Daten* woche_2 = record(0, 2);
   melden(woche_2, {1, 2});

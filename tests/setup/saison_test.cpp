@@ -43,7 +43,9 @@
 #include "records/spiele.h"
 #include "records/wettbewerb.h"
 #include "records/wettbewerb_abfragen.h"
+#include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_saison.h"
+#include "records/wettbewerb_spielplan.h"
 #include "setup/spielstand.h"
 #include "match/spielfeld_parallel.h"
 #include "support/programm.h"
@@ -62,18 +64,25 @@ void saisons_spielen() {
   gespielt = Saison_Spielen(saisons, haken);
 }
 
+// The installations a run plays: the small demo, the full one the game
+// installs, the large league system.
+enum class Demo { Klein, Voll, Gross };
+
 // Runs with no window, as the season driver does: nothing is presented.
-testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = false,
+testhilfe::Programmlauf spielen(const std::string& name, int n, Demo demo = Demo::Klein,
                                 void (*schleife)() = &saisons_spielen) {
   saisons = n;
   bilanzen.clear();
   gespielt = -1;
   host::set_windowless(true);
   testhilfe::eingabe_neu();
-  testhilfe::Programmlauf lauf = gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(),
-                                                                               testhilfe::demo_registry_gross(), name,
-                                                                               schleife)
-                                       : testhilfe::programm_laufen_lassen(name, "", schleife);
+  testhilfe::Programmlauf lauf = demo == Demo::Gross ? testhilfe::programm_laufen_lassen_auf(
+                                                           testhilfe::demo_app_gross(),
+                                                           testhilfe::demo_registry_gross(), name, schleife)
+                                 : demo == Demo::Voll
+                                     ? testhilfe::programm_laufen_lassen_auf(
+                                           testhilfe::demo_app(false), testhilfe::demo_registry(false), name, schleife)
+                                     : testhilfe::programm_laufen_lassen(name, "", schleife);
   testhilfe::eingabe_neu();
   host::set_windowless(false);
   haken = {};
@@ -269,7 +278,8 @@ std::string weiter_spielen(const std::string& name, bool gross, const Saison_Spe
   weiter.start.datei = ordner + "/start.wqs";
   weiter.bis = bis;
   Zufall_Start_Festlegen(99);
-  const testhilfe::Programmlauf lauf = spielen("saison-weiter-" + name, 1, gross, &gerade_und_geladen_spielen);
+  const testhilfe::Programmlauf lauf = spielen("saison-weiter-" + name, 1, gross ? Demo::Gross : Demo::Klein,
+                                               &gerade_und_geladen_spielen);
   Zufall_Start_Festlegen(-1);
   if (lauf.ergebnis != 0 || weiter.ladungen != 2) return "the game did not run: " + std::to_string(lauf.ergebnis);
   for (const auto* v : {&weiter.gerade, &weiter.geladen[0], &weiter.geladen[1]})
@@ -347,7 +357,7 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   nicht_mitten.clear();
   tabellen.clear();
   Zufall_Start_Festlegen(2025);
-  const testhilfe::Programmlauf lauf = spielen("saison-speichern-lauf", 2, false, &mit_speicherpunkten_spielen);
+  const testhilfe::Programmlauf lauf = spielen("saison-speichern-lauf", 2, Demo::Klein, &mit_speicherpunkten_spielen);
   Zufall_Start_Festlegen(-1);
   ASSERT_EQ(lauf.ergebnis, 0);
   ASSERT_EQ(gespielt, 2);
@@ -738,7 +748,7 @@ void kader_saisons_spielen() {
 }
 
 TEST(Saison, ComputerClubsKeepTheirSquadsWholeSeasonAfterSeason) {
-  const testhilfe::Programmlauf lauf = spielen("saison-kader", kKaderSaisons, false, &kader_saisons_spielen);
+  const testhilfe::Programmlauf lauf = spielen("saison-kader", kKaderSaisons, Demo::Klein, &kader_saisons_spielen);
   ASSERT_EQ(lauf.ergebnis, 0);
   ASSERT_EQ(gespielt, kKaderSaisons);
   EXPECT_EQ(kader_pruefungen, kKaderSaisons);
@@ -804,7 +814,7 @@ TEST(Saison, AManagerNobodyPlaysKeepsASquadWhenHisAssistantsRunHisClub) {
     SCOPED_TRACE(assistenten ? "run by his assistants" : "left to himself");
     verlassen = {};
     haken.assistenten = assistenten;
-    spielen(assistenten ? "saison-assistenten" : "saison-verlassen", 1, false, &verlassen_spielen);
+    spielen(assistenten ? "saison-assistenten" : "saison-verlassen", 1, Demo::Klein, &verlassen_spielen);
     ASSERT_GE(verlassen.team, 0);
     ASSERT_GE(verlassen.kader, 0) << "the run did not reach 15 October";
     EXPECT_TRUE(verlassen.manager_zurueck);
@@ -876,7 +886,7 @@ TEST(Saison, EveryClubsRecordKnowsItsCompetitionsAsTheListsHaveThemDayByDay) {
   zuordnung_liga.clear();
   zuordnung_pruefungen = 0;
   zuordnung_fruehling = {1, 4, 2000, testhilfe::temp_ordner("saison-zuordnung") + "/fruehling.wqs"};
-  const testhilfe::Programmlauf lauf = spielen("saison-zuordnung", 2, false, &zuordnung_spielen);
+  const testhilfe::Programmlauf lauf = spielen("saison-zuordnung", 2, Demo::Klein, &zuordnung_spielen);
   ASSERT_EQ(lauf.ergebnis, 0);
   ASSERT_EQ(gespielt, 2);
   EXPECT_EQ(zuordnung_fruehling.ergebnis, 1);
@@ -906,7 +916,7 @@ void gross_spielen() {
 
 TEST(Saison, TheLargeLeagueSystemStartsItsSeasonInEveryLeague) {
   gross_herbst = {};
-  const testhilfe::Programmlauf lauf = spielen("saison-gross", 1, true, &gross_spielen);
+  const testhilfe::Programmlauf lauf = spielen("saison-gross", 1, Demo::Gross, &gross_spielen);
   ASSERT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(gespielt, 0);
   EXPECT_EQ(gross_herbst.ligen.size(), 36u);
@@ -916,6 +926,117 @@ TEST(Saison, TheLargeLeagueSystemStartsItsSeasonInEveryLeague) {
     for (const Saison_Zeile& z : l.zeilen) EXPECT_GT(z.spiele, 0) << l.name;
   }
   EXPECT_EQ(lauf.log.find("Programm_Ende"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- who goes on in a competition ----
+
+// Every round of every competition of a season: a club that a round knocked
+// out (the loser of a tie; a club of a group or league stage whose place
+// sends it to no later stage) plays in no later round of that competition:
+// in no tie of a later match day of the stage and in no later stage. Looked at
+// on the season's 30 June, before the new season clears the records. The
+// default new game on the installation the game sets up, whose manager
+// starts in the international cup.
+struct Ausgeschieden {
+  int32_t team;
+  int stufe, spieltag;  // the stage (0 first) and its match day; a league stage's last
+};
+std::vector<std::string> runden_fehler;
+int runden_verlierer = 0;  // clubs knocked out, over all competitions
+
+// The first group of each stage of the competition whose main record is
+// `haupt`, in order.
+std::vector<const Wettbewerb_Daten*> stufen_von(int32_t haupt) {
+  std::vector<const Wettbewerb_Daten*> stufen;
+  for (const Wettbewerb_Daten* s = Wettbewerb_Record(haupt); s != nullptr && stufen.size() < MAX_WETTBEWERBE;
+       s = Wettbewerb_Naechste_Runde(s)) {
+    while (const Wettbewerb_Daten* vor = Wettbewerb_Vorige_Gruppe(s)) s = vor;
+    stufen.push_back(s);
+  }
+  return stufen;
+}
+
+template <typename F>
+void gruppen_von(const Wettbewerb_Daten* erste, F f) {
+  for (const Wettbewerb_Daten* g = erste; g != nullptr; g = Wettbewerb_Naechste_Gruppe(g)) f(*g);
+}
+
+bool in_liste_a(const Wettbewerb_Daten& w, int32_t team) {
+  for (int i = 0; i < std::min(w.Teams_Aktuell, MAX_TEAMS_PRO_WETTBEWERB); ++i)
+    if (w.Liste_A[i] == team) return true;
+  return false;
+}
+
+void runden_pruefen(const Saison_Bilanz&) {
+  std::set<int32_t> gesehen;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || !w->Gestartet || w->Haupt < 0 || !gesehen.insert(w->Haupt).second) continue;
+    const std::vector<const Wettbewerb_Daten*> stufen = stufen_von(w->Haupt);
+    // Who each round knocked out, and who played where.
+    std::vector<Ausgeschieden> raus;
+    std::map<std::pair<int, int>, std::set<int32_t>> ko_teams;  // (stage, match day): the clubs of its ties
+    for (int s = 0; s < static_cast<int>(stufen.size()); ++s) {
+      gruppen_von(stufen[s], [&](const Wettbewerb_Daten& g) {
+        if (!g.Gestartet) return;
+        if (g.Modus & KO_SYSTEM) {
+          for (int d = 0; d < g.SPIELTAGE; ++d)
+            for (int p = 0; p < Wettbewerb_Spiele_Pro_Spieltag(&g, d); ++p) {
+              int verlierer = -1, sieger = -1;
+              if (Wettbewerb_Paarung_Pruefen(&g, d, p, -1, 0, 0, &verlierer, &sieger) < 0) continue;
+              raus.push_back({verlierer, s, d});
+              ko_teams[{s, d}].insert({verlierer, sieger});
+            }
+          return;
+        }
+        if (s + 1 >= static_cast<int>(stufen.size()) || g.Aktueller_Spieltag < g.SPIELTAGE) return;
+        // A finished group: the places that lead to no group of the next stage.
+        std::set<int> weiter;
+        gruppen_von(stufen[s + 1], [&](const Wettbewerb_Daten& n) { weiter.insert(Wettbewerb_Index_Von_Zeiger(&n)); });
+        for (int p = 0; p < std::min(g.TEAMS, MAX_TEAMS_PRO_WETTBEWERB); ++p) {
+          bool geht_weiter = false;
+          for (int l = 0; l < 5; ++l) geht_weiter = geht_weiter || weiter.count(g.Quali_Fuer[l][p]) > 0;
+          if (!geht_weiter) raus.push_back({g.Liste_C[p], s, g.SPIELTAGE});
+        }
+      });
+    }
+    runden_verlierer += static_cast<int>(raus.size());
+    for (const Ausgeschieden& a : raus) {
+      const std::string wer = std::string(Team_Name(a.team)) + " (" +
+                              Wettbewerb_Get_Name(Wettbewerb_Record(w->Haupt)->Id, false) + ")";
+      for (const auto& [wann, teams] : ko_teams)
+        if (wann.first == a.stufe && wann.second > a.spieltag && teams.count(a.team))
+          runden_fehler.push_back(wer + " spielt nach dem Aus am Spieltag " + std::to_string(a.spieltag + 1) +
+                                  " noch am Spieltag " + std::to_string(wann.second + 1));
+      for (int s = a.stufe + 1; s < static_cast<int>(stufen.size()); ++s)
+        gruppen_von(stufen[s], [&](const Wettbewerb_Daten& g) {
+          if (g.Gestartet && in_liste_a(g, a.team))
+            runden_fehler.push_back(wer + " spielt nach dem Aus in Runde " + std::to_string(a.stufe + 1) + " in " +
+                                    Wettbewerb_Get_Name(g.Id, true));
+        });
+    }
+  }
+}
+
+void runden_spielen() {
+  Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  haken.saison = &runden_pruefen;
+  gespielt = Saison_Spielen(saisons, haken);
+}
+
+TEST(Saison, NoClubKnockedOutOfARoundPlaysALaterRoundOfThatCompetition) {
+  runden_fehler.clear();
+  runden_verlierer = 0;
+  const testhilfe::Programmlauf lauf = spielen("saison-runden", 1, Demo::Voll, &runden_spielen);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, 1);
+  // The cups' rounds and the international cup's stages knocked clubs out.
+  EXPECT_GT(runden_verlierer, 10);
+  for (const std::string& f : runden_fehler) ADD_FAILURE() << f;
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ void naechster_schritt() {
   }
   if (!szenen_selbst && szene_offen()) {
     szene_beenden();
-  } else if (!phasen_selbst && phase_offen()) {
+  } else if (!phasen_selbst && phase_offen() && !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    // (A box standing over the screen, a manager's hand-over, is the step's.)
     klicken(602 + 18, 438 + 20);  // the team screen's back button
   } else if (!lauf_schritt()) {
     schliessen();

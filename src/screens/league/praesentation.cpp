@@ -159,8 +159,13 @@ bool Hintergrund_Dunkel_Zeigen() {
   Bitmap* bild = Praesentation_Bild_Laden(PRAESENTATION_ANSICHT_DUNKEL);
   if (bild == nullptr) return false;
   Bitmap* seite = Screen_Seiten.seite[0];
-  if (seite != nullptr)
+  if (seite != nullptr) {
     Bitmap_Blit_Abdunkeln(bild, 0, 0, std::min(bild->breite, 640), std::min(bild->hoehe, 480), seite, 0, 0, kAbdunkeln);
+    // Shown at once: the ground a scene of the results darkens is then what
+    // the player sees, not a page he never saw behind the match day's last
+    // screen.
+    Screen_Seite_Zeigen(0);
+  }
   Bitmap_Befreien(bild);
   return true;
 }

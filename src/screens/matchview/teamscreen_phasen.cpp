@@ -16,6 +16,7 @@
 #include "screens/matchview/spielszene_team.h"
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_motivation.h"
+#include "screens/kit/uebergabe.h"
 #include "menu/hotspot.h"
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"
@@ -148,6 +149,23 @@ void bonus_abschliessen(Spielfeld* s) {
   }
 }
 
+// The screen goes to the manager of a side: when several managers play at
+// this machine and another one holds the mouse, a box names him first. True
+// when it came.
+bool uebergeben(const Spielfeld* s, int seite) {
+  const int32_t team = s->team[seite];
+  return Aufstellung_Team_Ist_Mensch(team) && Uebergabe_Wenn_Noetig(team);
+}
+
+// The back button handed the open screen to the other human side: the box
+// comes over it, and the screen is drawn whole again after it.
+void seite_uebergeben() {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  if (a.spiel == nullptr || a.seite > 1 || !uebergeben(a.spiel, a.seite)) return;
+  Screen_Ziel_Setzen(0);
+  Screen_Diode_LB(Aufstellung_Element(AE_SEITE_0 + static_cast<int>(a.seite_nr)));
+}
+
 // Opens the screen for the next match that still exists; false when none is left.
 bool naechstes_oeffnen(int phase) {
   while (p.naechstes < p.anzahl) {
@@ -155,6 +173,8 @@ bool naechstes_oeffnen(int phase) {
     if (s == nullptr) continue;
     // A screen the view left open when the half ended is its own.
     if (Aufstellung_Screen.spiel != nullptr) Aufstellung_Schliessen();
+    // The screen opens on the home side when its club has a manager.
+    uebergeben(s, Aufstellung_Team_Ist_Mensch(s->team[0]) ? 0 : 1);
     Screen_Ziel_Setzen(0);
     Mauszeiger_Auftauen();
     // The curve's sweep starts afresh for every match.
@@ -215,6 +235,7 @@ bool schritt(int phase) {
     Hotspot_Ruhe_Erlauben(
         std::min({HOTSPOT_RUHE_MS, Spielszene_Blink_Ruhe_Ms(jetzt), Aufstellung_Kurve_Ruhe_Ms(jetzt)}));
     Hotspot_Liste_Bearbeiten(Aufstellung_Liste());
+    if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_SCHLIESSEN) seite_uebergeben();
   }
   if (niemand_schaut() || Aufstellung_Screen.spiel == nullptr) Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
   if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_SCHLIESSEN) {

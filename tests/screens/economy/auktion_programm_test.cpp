@@ -1,4 +1,4 @@
-// An auction in the whole program, as a manager meets it: two computer clubs
+// Auctions in the whole program, as a manager meets them. Two computer clubs
 // bid for one of his players, the next day's arbiter opens the auction's
 // window, a bar is marked and that club buys the player when the time has run
 // out. The window is captured as auktion.png. Opened over the arbiter's
@@ -29,7 +29,9 @@
 #include "host/audio.h"
 #include "host/skript.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "records/manager.h"
 #include "records/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "records/team.h"
@@ -38,7 +40,13 @@
 #include "platform/sound.h"
 #include "platform/zufall.h"
 #include "records/kalender.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_vertrag.h"
+#include "screens/squad/spielervergleich.h"
 #include "setup/zeit.h"
+#include "support/angebot_weg.h"
 #include "support/programm.h"
 
 namespace {
@@ -429,6 +437,171 @@ TEST(AuktionProgramm, TheRowsOfAClubLessPlayersAuctionShowTheWorthThatDecides) {
   EXPECT_EQ(z_ich.markiert, ich_gewann);
   EXPECT_EQ(z_rivale.markiert, !ich_gewann);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// An offer for a computer club's contracted player, made on his contract page,
+// leads to an auction on a later day. The manager reads the first auction's
+// hints and clicks through every box at the place of its "OK"; the question
+// whether he takes part comes in the same row. A click at that place keeps his
+// offer: "Ja" stands there (and is the default), "Nein" at the other side, and
+// the auction runs with his bar. Pictures: auktion_frage.png (the question
+// after the notices), auktion_nach_frage.png (the auction's end: his offer won the player).
+constexpr int kOkX = 431 + 40, kOkY = 282 + 11;
+
+struct Fragelauf {
+  int schritt = 0, team = -1, spnr = -1, besitzer = -1;
+  int warten = 0;
+  int32_t tag = -1;
+  int runden = 0;
+  int ok_vorher = 0;           // notices clicked through at the OK's place before the question
+  bool gefragt = false;        // the question whether he takes part came
+  int ja_x = -1, nein_x = -1;  // where its buttons stood
+  int standard = -1;           // its default button
+  bool gezeigt = false;        // the auction ran in its window
+  int32_t durchgaenge = 0;
+  std::string stand;
+};
+Fragelauf fr;
+
+using testhilfe::klicken;
+
+bool frage_schritt() {
+  if (skript::offen() > 0) return true;
+  const std::string frage = Menue_Requester_Frage();
+  if (fr.schritt >= 8 && Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL) && !frage.empty()) {
+    if (frage.find("Hinweise zum Ablauf") != std::string::npos) {
+      klicken(110 + 40, kOkY);  // "Ja": he reads them
+      return true;
+    }
+    if (frage.find("an der Auktion teilnehmen") != std::string::npos && !fr.gefragt) {
+      fr.gefragt = true;
+      const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
+      const Menue_Icon* nein = Menue_Screen_Icon_Aus_Nummer(REQUESTER_NEIN);
+      fr.ja_x = ja ? ja->x : -1;
+      fr.nein_x = nein ? nein->x : -1;
+      fr.standard = ja ? ja->default_icon : -1;
+      testhilfe::bild("auktion_frage.png");
+    } else if (!fr.gefragt) {
+      ++fr.ok_vorher;
+    }
+    klicken(kOkX, kOkY);  // where every "OK" before it stood
+    return true;
+  }
+  switch (fr.schritt) {
+    case 0:  // the first turn: the team tab opens the line-up screen
+      if (!testhilfe::am_zug()) break;
+      fr.team = Menue_Screen.manager;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      klicken(40, 460);
+      fr.schritt = 1;
+      break;
+    case 1:  // the squad strip's comparison button
+      if (!Spieler_Einsetzen_Offen()) return ++fr.warten < 3000;
+      klicken(603 + 17, 310 + 17);
+      fr.schritt = 2;
+      break;
+    case 2: {  // sorted by age from the sort button's menu
+      if (!Spieler_Spielervergleich_Offen()) return ++fr.warten < 3000;
+      Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_SORTIEREN);
+      Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
+      if (m == nullptr) return false;
+      const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
+      testhilfe::rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(*m, 6, x, y);
+      fr.schritt = 3;
+      break;
+    }
+    case 3: {  // a computer club's contracted player of the list: his information
+      if (Manager_Icon_Word_Data_Lesen(fr.team, VERGLEICH_ICON_KRITERIUM) != 6) return ++fr.warten < 3000;
+      const int r = testhilfe::angebot_kandidat_zeile(fr.team, &fr.spnr, &fr.besitzer);
+      const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_LISTE);
+      Menue_Kontextmenue* m = r >= 0 ? Spieler_Kontext_Menue_Fuer(fr.spnr, fr.besitzer) : nullptr;
+      if (liste == nullptr || m == nullptr) {
+        fr.stand = "kein Spieler in der Liste";
+        return false;
+      }
+      const int x = liste->x + 40, y = liste->y + 3 + 14 * r + 7;
+      const Menue_Kontextmenue kopie = *m;
+      testhilfe::rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
+      fr.schritt = 4;
+      break;
+    }
+    case 4:  // his screen; the contract tab
+      if (!Spieler_Screen_Offen() || Spieler_Screen_Spieler() != fr.spnr) return ++fr.warten < 3000;
+      klicken(525, testhilfe::spieler_tab_y(SPIELER_SEITE_VERTRAG));
+      fr.schritt = 5;
+      break;
+    case 5: {  // salary and fee raised above what he and his club ask
+      if (Spieler_Screen_Seite_Lesen() != SPIELER_SEITE_VERTRAG ||
+          !Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN))
+        return ++fr.warten < 3000;
+      const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
+      int32_t wert = 0;
+      Spieler_Screen_Marktwert(fr.besitzer, fr.spnr, nullptr, &wert);
+      testhilfe::wippe_erhoehen(15, e.werte[WIPPE_GEHALT], e.werte[WIPPE_GEHALT] * 5 / 4 + 1);
+      testhilfe::wippe_erhoehen(125, e.werte[WIPPE_ABLOESE], wert * 5 / 4 + 1);
+      fr.schritt = 6;
+      break;
+    }
+    case 6:  // the offer handed in
+      klicken(432, 428);
+      fr.schritt = 7;
+      break;
+    case 7:  // in the list: the screen closed, the turn ended; from now on he sees every box
+      if (!Richter_Angebot_Suchen(fr.spnr, fr.besitzer, fr.team, -1)) return ++fr.warten < 3000;
+      Menue_Requester_Skript_Bedienen(true);
+      klicken(573, 462);
+      fr.tag = Kalender_Get_Tag();
+      skript::warten(100);
+      klicken(580, 460);
+      fr.schritt = 8;
+      break;
+    case 8:  // the auction, when it comes, with his bar
+      if (Auktion_Wird_Gezeigt()) {
+        if (!fr.gezeigt) {
+          fr.gezeigt = true;
+          for (int i = 0; i < 40; ++i) skript::warten(50);
+          testhilfe::bild("auktion_nach_frage.png");
+        }
+        break;
+      }
+      if (fr.gezeigt) {
+        fr.durchgaenge = Auktion_Letzter_Verlauf().durchgaenge;
+        return false;
+      }
+      if (!testhilfe::am_zug() || Kalender_Get_Tag() == fr.tag) break;
+      // Turns end until the arbiter has decided.
+      if (++fr.runden > 60 || !Richter_Angebot_Suchen(fr.spnr, fr.besitzer, fr.team, -1)) return false;
+      fr.tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    default: break;
+  }
+  return true;
+}
+
+TEST(AuktionProgramm, TheQuestionAfterTheNoticesKeepsTheOfferAtThePlaceOfTheirOk) {
+  fr = Fragelauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion_frage", &frage_schritt,
+                                                                                 200000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(fr.spnr, 0) << fr.stand;
+  ASSERT_TRUE(fr.gefragt) << ergebnis.log;
+  EXPECT_GE(fr.ok_vorher, 4) << "the hints' notices come before the question";
+  // "Ja" where every "OK" before stood, and the default; "Nein" on the other side.
+  EXPECT_EQ(fr.ja_x, 431);
+  EXPECT_EQ(fr.nein_x, 110);
+  EXPECT_EQ(fr.standard, REQUESTER_JA);
+  // The click kept his offer: the auction ran with his bar.
+  EXPECT_TRUE(fr.gezeigt);
+  EXPECT_GT(fr.durchgaenge, 0);
+  EXPECT_EQ(ergebnis.log.find("Leider fand sich kein K"), std::string::npos);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "screens/squad/spieler_versicherung_seite.h"
 #include "screens/squad/spieler_vertrag.h"
 #include "screens/squad/spielervergleich.h"
+#include "support/angebot_weg.h"
 #include "support/programm.h"
 
 namespace {
@@ -91,52 +92,6 @@ void bild(const std::string& name) {
   testhilfe::bild(name);
 }
 
-// The centre of the tab of a page (tabs top to bottom: 0, 1, 4, 2, 3, 5...).
-int tab_y(int seite) {
-  const int reihe[5] = {0, 1, 4, 2, 3};
-  return 129 + 23 * (seite < 5 ? reihe[seite] : seite) + 10;
-}
-
-// A computer club's player a manager would go for: above his club's squad
-// minimum (no surcharge), healthy, with a year and more left; his fee
-// estimate, 0 for any other.
-int32_t kandidat_wert(int t, int spnr) {
-  if (t == lauf.team || Team_Ist_Pseudo(t) || Team_Hat_Manager(t) || Team_Wert(TEAM_LIGA_NR, t, 0, WERT_LESEN) < 0 ||
-      Teamspieler_Ist_Im_Team(t, spnr) < 0)
-    return 0;
-  const uint32_t f = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, t, spnr, 0, WERT_LESEN));
-  const int32_t von = Teamspieler_Wert(TEAMSP_VON_TEAM, t, spnr, 0, WERT_LESEN);
-  if ((f & (0xFC0 | TEAMSP_FLAG_PROBESPIELER)) || (von >= 0 && von != t) ||
-      Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN) < 12 ||
-      (Spieler_Wert(SP_STATUS, spnr, 0, WERT_LESEN) & (SP_STATUS_KARRIEREENDE | SP_STATUS_ANGEBOT)) ||
-      Spieler_Vertrag_Aufschlag(t, spnr, lauf.team) != 100)
-    return 0;
-  int32_t wert = 0;
-  Spieler_Screen_Marktwert(t, spnr, nullptr, &wert);
-  return std::max(wert, int32_t{0});
-}
-
-// The cheapest such player among the rows the comparison shows; his row.
-int kandidat_in_der_liste() {
-  const std::vector<Vergleich_Zeile>& zeilen = Spieler_Spielervergleich_Angezeigt();
-  const int erste = Spieler_Spielervergleich_Erste_Zeile();
-  int32_t bester = INT32_MAX;
-  int zeile = -1;
-  for (int r = 0; r < VERGLEICH_SICHTBAR && erste + r < static_cast<int>(zeilen.size()); ++r) {
-    const Vergleich_Zeile& z = zeilen[static_cast<std::size_t>(erste + r)];
-    const int32_t wert = kandidat_wert(z.team, z.spieler);
-    if (wert > 0 && wert < bester) bester = wert, zeile = r, lauf.spnr = z.spieler, lauf.besitzer = z.team;
-  }
-  return zeile;
-}
-
-// Raises a rocker at (x, 369) to at least `ziel` by its +100, +10 and +1 arrows.
-void erhoehen(int x, int32_t jetzt, int32_t ziel) {
-  int32_t d = std::max(ziel - jetzt, 0);
-  for (; d >= 100; d -= 100) testhilfe::tippen(x + 92, 369 + 19);
-  for (; d > 0; d -= 10) testhilfe::tippen(x + 70, 369 + 19);
-}
-
 bool schritt() {
   switch (lauf.schritt) {
     case 0:  // the first turn: the team tab opens the line-up screen
@@ -164,7 +119,7 @@ bool schritt() {
       if (!Spieler_Screen_Offen()) break;
       lauf.karte = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_ALLGEMEIN && Spieler_Screen_Spieler() == lauf.eigener;
       bild("spieler_karte.png");
-      klicken(525, tab_y(SPIELER_SEITE_DETAIL));
+      klicken(525, testhilfe::spieler_tab_y(SPIELER_SEITE_DETAIL));
       lauf.schritt = 22;
       break;
     case 22: {  // the detail page: the bars of the best attributes; then the chart
@@ -187,7 +142,7 @@ bool schritt() {
         break;
       }
       bild("kader_spieler_attribute.png");
-      klicken(525, tab_y(DIAGRAMM_STAERKE_SAISON));
+      klicken(525, testhilfe::spieler_tab_y(DIAGRAMM_STAERKE_SAISON));
       lauf.schritt = 21;
       break;
     }
@@ -195,7 +150,7 @@ bool schritt() {
       if (Spieler_Screen_Seite_Lesen() != DIAGRAMM_STAERKE_SAISON) return ++lauf.warten < 3000;
       lauf.kurve = true;
       bild("spieler_kurve.png");
-      klicken(525, tab_y(SPIELER_SEITE_VERSICHERUNG));
+      klicken(525, testhilfe::spieler_tab_y(SPIELER_SEITE_VERSICHERUNG));
       lauf.schritt = 3;
       break;
     case 3:  // the companies, each name whole on its button; then the screen closed
@@ -235,7 +190,7 @@ bool schritt() {
     }
     case 33: {  // a computer club's player of the list; his menu's information
       if (Manager_Icon_Word_Data_Lesen(lauf.team, VERGLEICH_ICON_KRITERIUM) != 6) return ++lauf.warten < 3000;
-      const int r = kandidat_in_der_liste();
+      const int r = testhilfe::angebot_kandidat_zeile(lauf.team, &lauf.spnr, &lauf.besitzer);
       const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_LISTE);
       if (r < 0 || liste == nullptr) {
         lauf.stand = "kein Spieler in der Liste";
@@ -252,7 +207,7 @@ bool schritt() {
     }
     case 34:  // his screen; the contract tab
       if (!Spieler_Screen_Offen() || Spieler_Screen_Spieler() != lauf.spnr) return ++lauf.warten < 3000;
-      klicken(525, tab_y(SPIELER_SEITE_VERTRAG));
+      klicken(525, testhilfe::spieler_tab_y(SPIELER_SEITE_VERTRAG));
       lauf.schritt = 4;
       break;
     case 4: {  // salary and fee raised above what he and his club ask
@@ -267,8 +222,8 @@ bool schritt() {
       const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
       int32_t wert = 0;
       Spieler_Screen_Marktwert(lauf.besitzer, lauf.spnr, nullptr, &wert);
-      erhoehen(15, e.werte[WIPPE_GEHALT], e.werte[WIPPE_GEHALT] * 5 / 4 + 1);
-      erhoehen(125, e.werte[WIPPE_ABLOESE], wert * 5 / 4 + 1);
+      testhilfe::wippe_erhoehen(15, e.werte[WIPPE_GEHALT], e.werte[WIPPE_GEHALT] * 5 / 4 + 1);
+      testhilfe::wippe_erhoehen(125, e.werte[WIPPE_ABLOESE], wert * 5 / 4 + 1);
       lauf.schritt = 5;
       break;
     }
