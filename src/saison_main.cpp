@@ -83,6 +83,7 @@ void monat(int saison, int32_t m, int32_t jahr, double anteil) {
     staerken_beim_start = Saison_Statistik_Staerken();
     Saison_Welt_Beginnen();
   }
+  if (statistik) Saison_Welt_Monat();
   // "1.Oktober 1999" without its day.
   std::string datum = monatsname(m, jahr);
   if (const std::size_t punkt = datum.find('.'); punkt != std::string::npos) datum.erase(0, punkt + 1);

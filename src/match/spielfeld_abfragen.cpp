@@ -102,14 +102,14 @@ void Spielfeld_Startzeit(uint8_t taste) {
   if (M.initialisiert) M.werte.taste = taste;
 }
 
-void Spielfeld_Team_Form_Anheben(int team) {
-  const int32_t x = std::clamp(Wettbewerb_Liga_Stufe(team), 0, 100);
+void Spielfeld_Team_Form_Anheben(const Spielfeld& s, int seite) {
+  const int32_t x = std::clamp(Wettbewerb_Liga_Stufe(s.team[seite]), 0, 100);
   const int32_t mehr = x * 4 / 100 + (100 - x) * 8 / 100;
-  int32_t spieler[MAX_SPIELER_PRO_TEAM];
-  const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-  for (int i = 0; i < n; ++i) {
-    const int32_t alt = Spieler_Wert(SP_SPIELERSCHOEPFUNG, spieler[i], 0, WERT_LESEN);
-    Spieler_Wert(SP_SPIELERSCHOEPFUNG, spieler[i], std::clamp(alt + mehr, 0, 99), WERT_SCHREIBEN);
+  for (int i = 0; i < SPIELFELD_SPIELER / 2; ++i) {
+    const Spielfeld_Spieler& sp = s.spieler[seite * SPIELFELD_SPIELER / 2 + i];
+    if (sp.nummer < 0 || (sp.minuten == 0 && !(sp.status & SPIELER_AUF_DEM_FELD))) continue;
+    const int32_t alt = Spieler_Wert(SP_SPIELERSCHOEPFUNG, sp.nummer, 0, WERT_LESEN);
+    Spieler_Wert(SP_SPIELERSCHOEPFUNG, sp.nummer, std::clamp(alt + mehr, 0, 99), WERT_SCHREIBEN);
   }
 }
 

@@ -39,8 +39,10 @@ int32_t Spielfeld_Staerke_Faktor(int haltung, int32_t staerke, int32_t gegner, i
 
 // The key code the global key handler hands over while matches run.
 void Spielfeld_Startzeit(uint8_t taste);
-// The exhaustion of a match for each of the club's players, more in lower leagues.
-void Spielfeld_Team_Form_Anheben(int team);
+// The exhaustion a match leaves side `seite`'s players who took part in it
+// (on the pitch at its end, or for some minutes of it), more in lower
+// leagues. Those who sat it out rest.
+void Spielfeld_Team_Form_Anheben(const Spielfeld& s, int seite);
 // Global options 7, 8, 6 and 9 into the match options; the steps per match
 // minute from option 2 to the match day.
 void Spielfeld_Optionen_Uebernehmen();

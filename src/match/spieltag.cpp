@@ -345,8 +345,8 @@ void beenden(const Element& el, int i) {
   if (!s) return;
   if (Spielfeld* feld = Spielfeld_Zeiger(lock)) {
     if (feld->beendet) return;
-    Spielfeld_Team_Form_Anheben(s->heim);
-    Spielfeld_Team_Form_Anheben(s->gast);
+    Spielfeld_Team_Form_Anheben(*feld, 0);
+    Spielfeld_Team_Form_Anheben(*feld, 1);
   }
   Spielfeld_Abpfiff(lock);
 }

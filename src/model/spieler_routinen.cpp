@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ int markt_spieler(int32_t* spieler) {
 // The most players of each line (keeper, defence, midfield, attack) a club
 // wants to keep.
 constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
-// The months a computer club's last goalkeeper's contract runs on when it ends.
-constexpr int32_t kLetzterTorwartMonate = 12;
+// The months the contract of a club's last player of a line runs on when it
+// ends under its assistant.
+constexpr int32_t kLetzterMonate = 12;
 // A computer club promotes a youth player only into a squad smaller than this.
 constexpr int32_t kJugendKader = 24;
 
@@ -197,12 +199,21 @@ void vertrag_zu_ende(int team, int spnr) {
   const bool karriereende = lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE;
   const int alt = ts_lesen(TEAMSP_VERTRAGSART, team, spnr) == 2 ? ts_lesen(TEAMSP_VON_TEAM, team, spnr) : -1;
   const bool zurueck = !karriereende && alt >= 0 && alt < Team_Anzahl() && alt != team;
-  // A computer club does not let its last goalkeeper go, even when he turned
-  // its renewals down: without one a field player would stand in goal until
-  // the transfer search found a keeper. His contract runs on for a year as it
-  // stood.
-  if (!karriereende && !zurueck && !Team_Hat_Manager(team) && lesen(SP_ART, spnr) == 0 && in_linie(team, 0) == 1) {
-    ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, kLetzterTorwartMonate);
+  // A club whose contracts an assistant looks after (every computer club, and
+  // a manager's who gave him the transfers) does not let the last player of a
+  // line go, even when he turned its renewals down: without a goalkeeper a
+  // field player would stand in goal, without a line others would play out
+  // of place, until the transfer search found one. His contract runs on for a
+  // year as it stood, and a manager is told.
+  const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
+  const int assistent = Assis_Finde_Assistent(team, ASSI_TRANSFERS);
+  if (!karriereende && !zurueck && assistent >= 0 && in_linie(team, linie) == 1) {
+    ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, kLetzterMonate);
+    if (const Assistenten_Profil* p = Team_Hat_Manager(team) ? Assis_Assistent_Profil(assistent) : nullptr)
+      Spieler_Melden(team,
+                     "Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Da er Ihr einziger %s ist, hat Ihr Assistent "
+                     "%s ihn zu den bisherigen Bedingungen für ein weiteres Jahr an den Verein gebunden."_w,
+                     name(spnr), kPositionen[linie], p->name);
     return;
   }
   if (zurueck ? !hat_platz(alt, spnr, MAX_SPIELER_PRO_TEAM)
@@ -243,6 +254,21 @@ void vertrag_zu_ende(int team, int spnr) {
                  "um und bevölkert solange die Transferliste..."_w,
                  name(spnr));
   auf_den_markt(team, spnr);
+}
+
+// The months before the end of a manager's last goalkeeper's contract in
+// which he is told, each month, that his club would be left without one.
+constexpr int32_t kTorwartWarnung = 3;
+constexpr const char* kMonateText[kTorwartWarnung] = {"EINEM Monat", "ZWEI Monaten", "DREI Monaten"};
+
+// The longest contract among the club's goalkeepers, in months; -1 without one.
+int32_t torwart_vertrag_laengster(int team) {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int32_t laengster = -1;
+  for (int i = 0; i < k; ++i)
+    if (lesen(SP_ART, kader[i]) == 0) laengster = std::max(laengster, ts_lesen(TEAMSP_VERTRAG_MONATE, team, kader[i]));
+  return laengster;
 }
 
 // Two to six months before the end of his contract, a club whose assistant
@@ -308,7 +334,9 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
                             interesse);
 }
 
-void monat_spieler(int team, int spnr) {
+// `torwart_laengster`: the longest of the club's goalkeepers' contracts as the
+// month began (-1 when nobody is told about them).
+void monat_spieler(int team, int spnr, int32_t torwart_laengster) {
   if (lesen(SP_LIGASYSTEM, spnr) == -1) Debug_Printf("Spieler_Jeden_Monat: Spieler_Ligasystem==NIX!");
 
   const int32_t w324 = ts_lesen(TEAMSP_WERT_324, team, spnr);
@@ -330,7 +358,16 @@ void monat_spieler(int team, int spnr) {
   karriereende_pruefen(team, spnr);
 
   const bool eigener_club = ts_lesen(TEAMSP_VERTRAGSART, team, spnr) != 2;
-  if (monate == 1 && eigener_club && !angebot_offen(spnr))
+  // A goalkeeper whose contract no other keeper's outlasts leaves the club
+  // without one: his manager hears of it while there is time to act.
+  const bool letzter_torwart = lesen(SP_ART, spnr) == 0 && monate + 1 == torwart_laengster;
+  if (eigener_club && letzter_torwart && monate >= 1 && monate <= kTorwartWarnung)
+    Spieler_Melden(team,
+                   "Der Vertrag mit Ihrem Torhüter %s wird in %s auslaufen, und danach stünde Ihnen kein Torhüter "
+                   "mehr zur Verfügung. Sie sollten ihm rechtzeitig ein neues Angebot unterbreiten oder sich nach "
+                   "einem anderen Torhüter umsehen..."_w,
+                   name(spnr), kMonateText[monate - 1]);
+  else if (monate == 1 && eigener_club && !angebot_offen(spnr))
     Spieler_Melden(team,
                    "Der Vertrag mit Ihrem Spieler %s wird in EINEM Monat auslaufen. Es bleibt also nicht mehr viel "
                    "Zeit, ihm ein neues Angebot zu unterbreiten...",
@@ -497,6 +534,7 @@ void Spieler_Jeden_Monat() {
     int spnr;
   };
   std::vector<Vertrag> vertraege;
+  std::map<int, int32_t> torwart_laengster;  // a manager's club -> its keepers' longest contract
   int32_t systeme[MAX_WETTBEWERBE];
   std::vector<int32_t> teams(static_cast<std::size_t>(MAX_WETTBEWERBE) * MAX_TEAMS_PRO_WETTBEWERB);
   const int anzahl_systeme = Wettbewerb_Get_Ligasysteme(systeme);
@@ -507,9 +545,13 @@ void Spieler_Jeden_Monat() {
       int32_t kader[MAX_SPIELER_PRO_TEAM];
       const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
       for (int i = 0; i < k; ++i) vertraege.push_back({team, kader[i]});
+      if (Team_Hat_Manager(team)) torwart_laengster[team] = torwart_vertrag_laengster(team);
     }
   }
-  for (const Vertrag& v : vertraege) monat_spieler(v.team, v.spnr);
+  for (const Vertrag& v : vertraege) {
+    const auto laengster = torwart_laengster.find(v.team);
+    monat_spieler(v.team, v.spnr, laengster != torwart_laengster.end() ? laengster->second : -1);
+  }
   Spieler_Freistellen();
 }
 

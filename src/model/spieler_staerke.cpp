@@ -149,14 +149,17 @@ int Spieler_Beste_Attribute_Ermitteln(int spnr, int32_t* aus, int max) {
 }
 
 void Spieler_Form_Nach_Spiel(int32_t, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen) {
-  const int32_t a = Spieler_Wert(SP_KRAFT, spnr, 0, WERT_LESEN) + Spieler_Wert(SP_AUSDAUER, spnr, 0, WERT_LESEN);
-  const int32_t b = Spieler_Wert(SP_SPRITZIGKEIT, spnr, 0, WERT_LESEN) +
-                    Spieler_Wert(SP_DRIBBLING, spnr, 0, WERT_LESEN);
-  int32_t r = b != 0 ? a * 150 / b : 200;
-  r = std::clamp(r - 50, 0, 190) / 10;
-  const int32_t q = std::clamp(kFormFaktor[r] * alter / 100 - 15, 0, 20);
-  const bool anwenden = erzwingen || Zufall(0, 29 + kFormZufall[q]) < 15;
-  if (!anwenden || wert == 0) return;
+  // The draw and what it weighs are only needed without the force.
+  const auto gezogen = [spnr, alter] {
+    const int32_t a = Spieler_Wert(SP_KRAFT, spnr, 0, WERT_LESEN) + Spieler_Wert(SP_AUSDAUER, spnr, 0, WERT_LESEN);
+    const int32_t b = Spieler_Wert(SP_SPRITZIGKEIT, spnr, 0, WERT_LESEN) +
+                      Spieler_Wert(SP_DRIBBLING, spnr, 0, WERT_LESEN);
+    int32_t r = b != 0 ? a * 150 / b : 200;
+    r = std::clamp(r - 50, 0, 190) / 10;
+    const int32_t q = std::clamp(kFormFaktor[r] * alter / 100 - 15, 0, 20);
+    return Zufall(0, 29 + kFormZufall[q]) < 15;
+  };
+  if (!(erzwingen || gezogen()) || wert == 0) return;
   const int32_t d = std::min(std::max((wert - 30) / 10, 1), wert);
   Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, wert - d, WERT_SCHREIBEN);
 }

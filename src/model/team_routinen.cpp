@@ -13,6 +13,7 @@
 #include "records/manager.h"
 #include "records/spieler.h"
 #include "model/spieler_routinen.h"
+#include "model/spieler_staerke.h"
 #include "model/spieler_verletzung.h"
 #include "records/spieler_verletzungen.h"
 #include "records/team.h"
@@ -80,6 +81,18 @@ void liga_eintragen(const Liga_Staerke& s) {
 }
 
 // ---- injuries ----
+
+// Each day's rest sheds a tenth of a player's match exhaustion above 30, at
+// least a point, as a match he sits out on the bench does: without it only
+// a rest on match days lowered it, and a squad that played week after week
+// stood spent by the winter. Every day, not by the chance of a match he is
+// left out of: with that, a regular of a match a week stood at the 50 from
+// which the line-up assistant spares a player. The injury risk reads what
+// is left.
+void erholen(int team, int spnr) {
+  const int32_t erschoepfung = Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+  if (erschoepfung > 0) Spieler_Form_Nach_Spiel(team, spnr, 0, erschoepfung, true);
+}
 
 void verletzen_vielleicht(int team, int spnr) {
   const int32_t r = (Team_Verletzungsrisiko(spnr) + Zufall(0, 100)) / 2 * 35;
@@ -206,6 +219,7 @@ void team_tag(int team, void* daten) {
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(team, spieler);
   for (int i = 0; i < n; ++i) {
+    erholen(team, spieler[i]);
     verletzen_vielleicht(team, spieler[i]);
     verletzung_tag(team, spieler[i]);
     if (woche && manager) entwicklung_eintragen(team, spieler[i]);

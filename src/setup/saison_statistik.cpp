@@ -206,6 +206,14 @@ std::string Saison_Statistik_Text(const Saison_Statistik& st) {
 
 namespace {
 
+// The players of every club on one day.
+struct Monatsblick {
+  double erschoepfung = 0.0, erschoepft = 0.0, form = 0.0, formschwach = 0.0, verletzt = 0.0;
+};
+
+constexpr int32_t kErschoepft = 90;   // match exhaustion from which a player is spent
+constexpr int32_t kFormschwach = 60;  // form below which a player is out of form
+
 struct Welt_Lauf {
   bool begonnen = false;
   int64_t median_start = 0;
@@ -214,7 +222,8 @@ struct Welt_Lauf {
   Richter_Zaehler richter;
   Spieler_Zaehler spieler;
   Team_Zaehler team;
-  std::set<int32_t> unter_linie;  // clubs below their credit line at the last season's end
+  std::set<int32_t> unter_linie;    // clubs below their credit line at the last season's end
+  std::vector<Monatsblick> monate;  // the season's 1sts of a month
 };
 Welt_Lauf lauf;
 
@@ -279,9 +288,33 @@ void Saison_Welt_Beginnen() {
     Bank_Beobachter_Setzen(&buchung_sehen);
   }
   lauf.einnahmen = lauf.gehaelter = lauf.zinsen = 0;
+  lauf.monate.clear();
   lauf.richter = Richter_Zaehler_Lesen();
   lauf.spieler = Spieler_Zaehler_Lesen();
   lauf.team = Team_Zaehler_Lesen();
+}
+
+void Saison_Welt_Monat() {
+  int64_t erschoepfung = 0, form = 0;
+  int32_t spieler = 0, erschoepft = 0, formschwach = 0, verletzt = 0;
+  const int markt = Team_Transfermarkt(), jugend = Team_Jugendteam();
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (t == markt || t == jugend) continue;
+    for (const int32_t sp : kader(t)) {
+      const int32_t e = Spieler_Wert(SP_SPIELERSCHOEPFUNG, sp, 0, WERT_LESEN);
+      const int32_t f = Spieler_Wert(SP_FORM, sp, 0, WERT_LESEN);
+      ++spieler;
+      erschoepfung += e;
+      form += f;
+      if (e >= kErschoepft) ++erschoepft;
+      if (f < kFormschwach) ++formschwach;
+      if (Spieler_Wert(SP_VERLETZUNG_TAGE, sp, 0, WERT_LESEN) > 0) ++verletzt;
+    }
+  }
+  if (spieler == 0) return;
+  const double n = spieler;
+  lauf.monate.push_back({static_cast<double>(erschoepfung) / n, erschoepft / n, static_cast<double>(form) / n,
+                         formschwach / n, verletzt / n});
 }
 
 Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz) {
@@ -381,6 +414,20 @@ Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz) {
       w.plaetze += Stadion_Plaetze_Art(sp.heim, STADION_MASKE_ALLE);
     }
   }
+
+  w.monate = static_cast<int32_t>(lauf.monate.size());
+  w.form_tiefst = lauf.monate.empty() ? 0.0 : lauf.monate.front().form;
+  for (const Monatsblick& m : lauf.monate) {
+    w.erschoepfung += m.erschoepfung / w.monate;
+    w.erschoepft += m.erschoepft / w.monate;
+    w.form += m.form / w.monate;
+    w.formschwach += m.formschwach / w.monate;
+    w.verletzt += m.verletzt / w.monate;
+    w.erschoepfung_hoechst = std::max(w.erschoepfung_hoechst, m.erschoepfung);
+    w.erschoepft_hoechst = std::max(w.erschoepft_hoechst, m.erschoepft);
+    w.form_tiefst = std::min(w.form_tiefst, m.form);
+    w.formschwach_hoechst = std::max(w.formschwach_hoechst, m.formschwach);
+  }
   return w;
 }
 
@@ -437,5 +484,15 @@ std::string Saison_Welt_Text(const Saison_Welt& w, const Saison_Welt& erste) {
                 static_cast<long long>(w.neu), static_cast<long long>(w.jugend),
                 w.plaetze > 0 ? 100.0 * static_cast<double>(w.zuschauer) / static_cast<double>(w.plaetze) : 0.0);
   text += zeile;
+  if (w.monate > 0) {
+    std::snprintf(
+        zeile, sizeof zeile,
+        "  an %d Monatsersten: Spiel-Erschöpfung im Mittel %.0f (höchstens %.0f), bei 90 oder mehr %.1f %% "
+        "(höchstens %.1f %%);\n"
+        "    Form im Mittel %.0f (niedrigstens %.0f), unter 60 %.1f %% (höchstens %.1f %%); verletzt %.1f %%\n"_w,
+        w.monate, w.erschoepfung, w.erschoepfung_hoechst, 100.0 * w.erschoepft, 100.0 * w.erschoepft_hoechst, w.form,
+        w.form_tiefst, 100.0 * w.formschwach, 100.0 * w.formschwach_hoechst, 100.0 * w.verletzt);
+    text += zeile;
+  }
   return text;
 }

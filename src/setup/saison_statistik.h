@@ -91,11 +91,23 @@ struct Saison_Welt {
   double alter_ohne_liga = 0.0;           // mean age at clubs in no league
   int64_t neu = 0, jugend = 0;            // young bodies in old records; youth players who joined
   int64_t zuschauer = 0, plaetze = 0;     // league matches' crowds and their home grounds' capacity
+  // Every club's players on each 1st of a month the season played: their
+  // match exhaustion (mean, and the share at 90 or more), their form (mean,
+  // and the share under 60), over the months and at the month that was worst,
+  // and the share hurt.
+  int32_t monate = 0;
+  double erschoepfung = 0.0, erschoepfung_hoechst = 0.0;
+  double erschoepft = 0.0, erschoepft_hoechst = 0.0;  // shares, 0..1
+  double form = 0.0, form_tiefst = 0.0;
+  double formschwach = 0.0, formschwach_hoechst = 0.0;  // shares, 0..1
+  double verletzt = 0.0;                                // share, 0..1
 };
 
 // Begins a season's world figures: today's balances, counters and the
 // bookings that follow. The first call also sets the run's start figures.
 void Saison_Welt_Beginnen();
+// On each 1st of a month: the players' match exhaustion and form as they stand.
+void Saison_Welt_Monat();
 // The world as the season that ends today left it.
 Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz);
 // The world block as text (Windows-1252); `erste` is the run's first season,

@@ -119,17 +119,45 @@ TEST_F(Abfragen, TheLowestMinuteIsThatOfTheUnfinishedMatchesAndKept) {
   EXPECT_EQ(Spiele_Min_Minute(), 37);
 }
 
-// A match's exhaustion: 8 at the lowest league level (no competitions at all
-// count as that) down to 4 at the top, never above 99.
-TEST_F(Abfragen, AMatchExhaustsTheClubsPlayersByItsLeagueLevel) {
-  Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 50, WERT_SCHREIBEN);
-  Spieler_Wert(SP_SPIELERSCHOEPFUNG, 2, 95, WERT_SCHREIBEN);
-  Spielfeld_Team_Form_Anheben(welt::kVerein);
-  EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 0, WERT_LESEN), 58);
-  EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, 2, 0, WERT_LESEN), 99);
-  wettbewerbe();
-  Spielfeld_Team_Form_Anheben(welt::kVerein);
-  EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 0, WERT_LESEN), 62);
+// A match's exhaustion goes to the players of a side who took part in it,
+// on the pitch at its end or taken off after some minutes: 8 at the lowest
+// league level (no competitions at all count as that) down to 4 at the top,
+// never above 99. A substitute left on the bench, a player of the club
+// outside the squad and the other side's players are spared.
+TEST_F(Abfragen, AMatchExhaustsThoseOfTheSideWhoTookPartByTheirLeagueLevel) {
+  struct Fall {
+    const char* wer;
+    int platz;
+    uint32_t status;
+    uint8_t minuten;
+    int32_t vorher, unten, oben;  // after a match at the lowest level, at the top
+  };
+  const Fall faelle[] = {
+      {"played it through", 3, SPIELER_AUF_DEM_FELD, 90, 50, 58, 54},
+      {"near the ceiling", 4, SPIELER_AUF_DEM_FELD, 90, 95, 99, 99},
+      {"taken off", 5, SPIELER_AUF_DER_BANK, 60, 20, 28, 24},
+      {"came on late", 12, SPIELER_AUF_DEM_FELD, 10, 0, 8, 4},
+      {"on the bench throughout", 13, SPIELER_AUF_DER_BANK, 0, 40, 40, 40},
+      {"outside the squad", 14, 0, 0, 40, 40, 40},
+      {"the other side", 20, SPIELER_AUF_DEM_FELD, 90, 30, 30, 30},
+  };
+  const auto spielen = [this, &faelle](bool oben) {
+    if (oben) wettbewerbe();
+    Spielfeld* s = anlegen();
+    ASSERT_NE(s, nullptr);
+    aufstellen(*s);
+    for (const Fall& f : faelle) {
+      s->spieler[f.platz].status = f.status;
+      s->spieler[f.platz].minuten = f.minuten;
+      Spieler_Wert(SP_SPIELERSCHOEPFUNG, f.platz, f.vorher, WERT_SCHREIBEN);
+    }
+    s->spieler[14].nummer = -1;
+    Spielfeld_Team_Form_Anheben(*s, 0);
+  };
+  spielen(false);
+  for (const Fall& f : faelle) EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, f.platz, 0, WERT_LESEN), f.unten) << f.wer;
+  spielen(true);
+  for (const Fall& f : faelle) EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, f.platz, 0, WERT_LESEN), f.oben) << f.wer;
 }
 
 TEST_F(Abfragen, TheMatchOptionsAndTheStepsPerMinuteComeFromTheGlobalOptions) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -237,26 +238,36 @@ TEST_F(SpielerRoutinen, ContractsRunDownAndEndOnTheTransferMarket) {
   EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem (Ex-)Spieler Abel ist ausgelaufen."));
 }
 
-// A computer club keeps its last goalkeeper when his contract runs out: it
-// runs on for a year. A second goalkeeper, a field player or a manager's
-// keeper goes to the transfer market as any player does.
-TEST_F(SpielerRoutinen, AComputerClubKeepsItsLastGoalkeeperWhenHisContractRunsOut) {
+// A club whose assistant looks after its contracts (every computer club, a
+// manager's who gave him the transfers) keeps the last player of a line when
+// his contract runs out: it runs on for a year, and a manager is told. One of
+// two of a line, or the last of a manager who looks after his contracts
+// himself, goes to the transfer market as any player does.
+TEST_F(SpielerRoutinen, AClubWhoseAssistantRunsItsContractsKeepsTheLastPlayerOfALine) {
+  constexpr int kZweiter = 6;
   struct Fall {
+    const char* wer;
     int team;
-    bool zweiter_torwart;
     int spnr;
-    bool bleibt;
+    bool zweiter, assistent, bleibt;
   };
-  for (const Fall f : {Fall{kGegner, false, kTorwart, true}, Fall{kGegner, true, kTorwart, false},
-                       Fall{kGegner, false, 5, false}, Fall{kVerein, false, kTorwart, false}}) {
-    SCOPED_TRACE(testing::Message() << "team " << f.team << ", second keeper " << f.zweiter_torwart << ", player "
-                                    << f.spnr);
-    ASSERT_TRUE(kommt(kTorwart, f.team));
-    if (f.spnr != kTorwart) ASSERT_TRUE(kommt(f.spnr, f.team));
+  const Fall faelle[] = {
+      {"a computer club's only keeper", kGegner, kTorwart, false, false, true},
+      {"one of its two keepers", kGegner, kTorwart, true, false, false},
+      {"its only midfielder", kGegner, 5, false, false, true},
+      {"one of its two midfielders", kGegner, 5, true, false, false},
+      {"a manager's only keeper", kVerein, kTorwart, false, false, false},
+      {"a manager's only keeper under his assistant", kVerein, kTorwart, false, true, true},
+  };
+  const Assis_Stab stab = Assis_Assistenten(kVerein);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wer);
+    Assis_Stab_Setzen(stab, 0, f.assistent, 12, 900);
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, f.assistent);
+    ASSERT_TRUE(kommt(f.spnr, f.team));
     setzen(f.spnr, "Abel", 2, 25);
-    constexpr int kZweiter = 6;
-    if (f.zweiter_torwart) {
-      Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, SP_POSITION_TORWART, WERT_SCHREIBEN);
+    if (f.zweiter) {
+      Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, Spieler_Wert(SP_LIEBLINGSPOS, f.spnr, 0, WERT_LESEN), WERT_SCHREIBEN);
       ASSERT_TRUE(kommt(kZweiter, f.team));
     }
     Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, f.team, f.spnr, 1, WERT_SCHREIBEN);
@@ -264,10 +275,51 @@ TEST_F(SpielerRoutinen, AComputerClubKeepsItsLastGoalkeeperWhenHisContractRunsOu
     EXPECT_EQ(Teamspieler_Ist_Im_Team(f.team, f.spnr), f.bleibt ? f.team : -1);
     if (f.bleibt) EXPECT_EQ(monate(f.team, f.spnr), 12);
     EXPECT_EQ(Teamspieler_Ist_Im_Team(kMarkt, f.spnr), f.bleibt ? -1 : kMarkt);
-    for (int spnr : {kTorwart, f.spnr, kZweiter})
+    EXPECT_EQ(gemeldet(kVerein, "Da er Ihr einziger Torhüter ist, hat Ihr Assistent"_w), f.team == kVerein && f.bleibt);
+    for (int spnr : {f.spnr, kZweiter})
       for (int team : {f.team, kMarkt})
         if (Teamspieler_Ist_Im_Team(team, spnr) == team) Teamspieler_Kommt_Oder_Geht(spnr, team, 0, 0, 0, 0, -1, false);
     Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, 200, WERT_SCHREIBEN);
+  }
+}
+
+// A manager hears month by month, from three months ahead, that the contract
+// of the goalkeeper without whom his club would have none is running out,
+// while an offer for him is pending too, and a month ahead in place of the
+// plain notice. Of two keepers only the one whose contract runs longer is
+// the last; a field player is never one.
+TEST_F(SpielerRoutinen, AManagerHearsInTimeThatHisLastGoalkeepersContractRunsOut) {
+  constexpr int kZweiter = 6, kFeld = 5;
+  ASSERT_TRUE(kommt(kTorwart, kVerein));
+  setzen(kTorwart, "Torhold", 2, 25);
+  Spieler_Wert(SP_LIEBLINGSPOS, kZweiter, SP_POSITION_TORWART, WERT_SCHREIBEN);
+  ASSERT_TRUE(kommt(kZweiter, kVerein));
+  setzen(kZweiter, "Zweitmann", 2, 25);
+  ASSERT_TRUE(kommt(kFeld, kVerein));
+  setzen(kFeld, "Feldmann", 2, 25);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, kTorwart, 4, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, kZweiter, 2, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, kFeld, 4, WERT_SCHREIBEN);
+  Spieler_Wert(SP_STATUS, kTorwart, SP_STATUS_ANGEBOT, WERT_BITS_SETZEN);
+  const std::string anfang = "Der Vertrag mit Ihrem Torhüter Torhold wird in "_w;
+  const std::string letzter = "und danach stünde Ihnen kein Torhüter mehr zur Verfügung."_w;
+  const std::string zweiter = "Torhüter Zweitmann"_w, feld = "Torhüter Feldmann"_w;
+  for (const char* frist : {"DREI Monaten", "ZWEI Monaten", "EINEM Monat"}) {
+    SCOPED_TRACE(frist);
+    const std::size_t alt = nachrichten(kVerein).size();
+    Spieler_Jeden_Monat();
+    const std::vector<std::string> alle = nachrichten(kVerein);
+    const std::vector<std::string> neu(alle.begin() + static_cast<std::ptrdiff_t>(alt), alle.end());
+    const std::string warnung = anfang + frist + " auslaufen, " + letzter;
+    int warnungen = 0;
+    for (const std::string& text : neu) {
+      if (text.rfind(warnung, 0) == 0) ++warnungen;
+      EXPECT_EQ(text.find(zweiter), std::string::npos) << text;
+      EXPECT_EQ(text.find(feld), std::string::npos) << text;
+      EXPECT_EQ(text.find("Ihrem Spieler Torhold"), std::string::npos) << text;
+    }
+    EXPECT_EQ(warnungen, 1);
+    Spieler_Wert(SP_STATUS, kTorwart, SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
   }
 }
 

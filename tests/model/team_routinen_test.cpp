@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,23 @@ TEST_F(TeamRoutinen, EachDayAClubBeginsWithoutAnyGoalkeeperIsCounted) {
   Team_Jeden_Tag();
   EXPECT_EQ(tage(kVerein), 1);
   EXPECT_EQ(tage(kGegner), 2);
+}
+
+// Each day's rest sheds a tenth of a player's match exhaustion above 30, at
+// least a point, down to none at all: from 99 (spent) he is below 50 after
+// two weeks and fresh after nine. A fresh player stays fresh.
+TEST_F(TeamRoutinen, EachDayOfRestShedsSomeMatchExhaustion) {
+  const auto erschoepfung = [](int spnr) { return Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN); };
+  Spieler_Wert(SP_SPIELERSCHOEPFUNG, 1, 99, WERT_SCHREIBEN);
+  Spieler_Wert(SP_SPIELERSCHOEPFUNG, 2, 0, WERT_SCHREIBEN);
+  for (int tag = 1; tag <= 63; ++tag) {
+    const int32_t vorher = erschoepfung(1);
+    Team_Jeden_Tag();
+    ASSERT_EQ(erschoepfung(1), vorher - std::min(std::max((vorher - 30) / 10, 1), vorher)) << "day " << tag;
+    if (tag == 14) EXPECT_EQ(erschoepfung(1), 49);
+    ASSERT_EQ(erschoepfung(2), 0) << "day " << tag;
+  }
+  EXPECT_EQ(erschoepfung(1), 0);
 }
 
 TEST_F(TeamRoutinen, AnInsuredInjuryIsPaidDailyAndSummedUpWhenItIsOver) {
