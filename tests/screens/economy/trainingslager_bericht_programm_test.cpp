@@ -118,9 +118,11 @@ bool weiter() {
   return true;
 }
 
-// The word before each " Punkte" of the text.
+// The word before each " Punkte" of the text; its line breaks ("^l", or
+// "^z" with the line's height in four digits) count as spaces.
 std::vector<std::string> zahlen_vor_punkten(std::string t) {
   for (std::size_t p = t.find("^l"); p != std::string::npos; p = t.find("^l", p)) t.replace(p, 2, " ");
+  for (std::size_t p = t.find("^z"); p != std::string::npos; p = t.find("^z", p)) t.replace(p, 6, " ");
   std::vector<std::string> v;
   for (std::size_t p = t.find(" Punkte"); p != std::string::npos; p = t.find(" Punkte", p + 1)) {
     const std::size_t anfang = t.rfind(' ', p - 1) + 1;
