@@ -79,6 +79,22 @@ bool gerahmtes_wappen(const Bild& bild, Rechteck* kasten) {
   return false;
 }
 
+// The grey line under a list's title: a run of 90 pixels in a row near the
+// point the list was opened at, which nothing else there draws.
+bool menue_offen(const Bild& bild, int x, int y) {
+  if (bild.size() != 640u * 480u) return false;
+  const auto grau = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, 136, 136, 136));
+  for (int zy = std::max(y - 30, 0); zy < std::min(y + 30, 480); ++zy)
+    for (int zx = std::max(x - 30, 0), lauf = 0; zx < std::min(x + 260, 640); ++zx) {
+      lauf = bild[static_cast<std::size_t>(zy) * 640 + zx] == grau ? lauf + 1 : 0;
+      if (lauf >= 90) return true;
+    }
+  return false;
+}
+
+// The requesters' "Okay" and "Nein".
+constexpr int kOkay = 150, kNein = 471;
+
 class EditorImFenster : public x_anzeige::Fenster_Test {
  protected:
   void SetUp() override {
@@ -122,10 +138,17 @@ class EditorImFenster : public x_anzeige::Fenster_Test {
     return klicken(x, 293) && warten("Menue_Requester: Antwort", antworten_vorher);
   }
 
+  // From the start screen to the editor: "Zum Editor", the first start's
+  // notice of the converted heads, then the editor's page.
+  void zum_editor() {
+    ASSERT_TRUE(warten("Intro_Setup 2", 0)) << log();
+    ASSERT_TRUE(klicken(INTRO_KNOPF_X[INTRO_EDITOR] + 60, INTRO_KNOPF_Y + 20));
+    ASSERT_TRUE(antworten(0, kNein)) << log();
+    ASSERT_TRUE(warten("Menue_Screen_Ganz_Neu_Zeichnen: Icons 893..1054", 0)) << log();
+  }
+
   std::string ordner;
 };
-
-constexpr int kOkay = 150, kNein = 471;
 
 TEST_F(EditorImFenster, AClubRenamedWithUmlautsIsSavedAndPlayedUnderItsNewName) {
   // A German keyboard: the layout where the server has it, else keys of their
@@ -139,13 +162,7 @@ TEST_F(EditorImFenster, AClubRenamedWithUmlautsIsSavedAndPlayedUnderItsNewName) 
   ASSERT_TRUE(testhilfe::demo_installation(app, ordner + "/registry.txt"));
   programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", ordner + "/veltra.log");
   ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
-  ASSERT_TRUE(warten("Intro_Setup 2", 0)) << log();
-
-  // "Zum Editor": the first start's notice of the converted heads, then the editor.
-  constexpr const char* kEditor = "Menue_Screen_Ganz_Neu_Zeichnen: Icons 893..1054";
-  ASSERT_TRUE(klicken(INTRO_KNOPF_X[INTRO_EDITOR] + 60, INTRO_KNOPF_Y + 20));
-  ASSERT_TRUE(antworten(0, kNein)) << log();
-  ASSERT_TRUE(warten(kEditor, 0)) << log();
+  ASSERT_NO_FATAL_FAILURE(zum_editor());
 
   // The right click on the crest of the club shown, the league's first.
   Rechteck wappen{};
@@ -250,6 +267,41 @@ TEST_F(EditorImFenster, AClubRenamedWithUmlautsIsSavedAndPlayedUnderItsNewName) 
   ::kill(programm.pid, SIGTERM);
   EXPECT_EQ(x_anzeige::ende_abwarten(programm.pid), 128 + SIGTERM);
   programm.pid = -1;
+}
+
+// A window larger than the page, as a maximized window or the full screen
+// is: the page scaled by an odd factor, with bands above and below it. The
+// club's menu opens on each right click on its crest, closed by Escape or by
+// a right click on it, and its "Daten ändern" opens the club's editor.
+TEST_F(EditorImFenster, AnEnlargedWindowOpensTheClubsMenuOnEachRightClickAndItsData) {
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", ordner + "/veltra.log");
+  ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
+  ASSERT_TRUE(x_anzeige::fenster_groesse(server, x_anzeige::PROGRAMM_FENSTER, 780, 590));
+  ASSERT_NO_FATAL_FAILURE(zum_editor());
+
+  Rechteck wappen{};
+  ASSERT_TRUE(bis([&](const Bild& b) { return gerahmtes_wappen(b, &wappen); })) << "no club shown in the crest row";
+  const Bild editor = bild();
+  const int wx = wappen.x + wappen.w / 2, wy = wappen.y + wappen.h * 3 / 4;
+  ASSERT_FALSE(menue_offen(editor, wx, wy));
+  for (int mal = 1; mal <= 3; ++mal) {
+    ASSERT_TRUE(klicken(wx, wy, 3));
+    ASSERT_TRUE(bis([&](const Bild& b) { return menue_offen(b, wx, wy); }))
+        << "right click " << mal << ": the club's menu did not open\n"
+        << log();
+    if (mal == 3) break;
+    ASSERT_TRUE(mal == 1 ? x_anzeige::taste(server, XK_Escape) : klicken(wx, wy, 3));
+    ASSERT_TRUE(bis([&](const Bild& b) { return !menue_offen(b, wx, wy); })) << "the menu stayed open";
+  }
+  speichern("editor_verein_menue_gross.png", bild());
+  const int px = std::max(0, wx - 20), py = std::min(wy - 20, 480 - 4 - 66);
+  ASSERT_TRUE(klicken(px + 40, py + 32));
+  ASSERT_TRUE(bis([&](const Bild& b) {
+    return unterschied(editor, b, {VEREIN_EDIT_X, VEREIN_EDIT_Y, VEREIN_EDIT_BREITE, VEREIN_EDIT_HOEHE}) > 40000;
+  })) << "\"Daten ändern\" opened nothing\n"
+      << log();
+  speichern("editor_verein_gross.png", bild());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -86,6 +88,33 @@ bool mit_fenster(const Server& server, const std::string& titel, Tat tat) {
   XSync(d, False);
   XCloseDisplay(d);
   return w != 0;
+}
+
+// Where the program shows its 640 x 480 page in its window: as large as it
+// fits whole, in the middle of a window of another size (SDL's logical size).
+// A point of the window goes back to the page by the scale; the page is drawn
+// stretched to whole pixels, which may differ from it by a fraction.
+struct Abbildung {
+  double mass = 1;
+  int x = 0, y = 0, breite = 640, hoehe = 480;
+  // The first window pixel that goes back to the page's point (where a click
+  // is made), and the middle one that shows the page's pixel.
+  int fenster_x(int x_seite) const { return x + static_cast<int>(std::ceil(x_seite * mass)); }
+  int fenster_y(int y_seite) const { return y + static_cast<int>(std::ceil(y_seite * mass)); }
+  int mitte_x(int x_seite) const { return x + static_cast<int>((x_seite + 0.5) * breite / 640); }
+  int mitte_y(int y_seite) const { return y + static_cast<int>((y_seite + 0.5) * hoehe / 480); }
+};
+
+Abbildung abbildung(Display* d, Window w) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a) || a.width <= 0 || a.height <= 0) return {};
+  Abbildung b;
+  b.mass = std::min(a.width / 640.0, a.height / 480.0);
+  b.breite = static_cast<int>(std::floor(640 * b.mass));
+  b.hoehe = static_cast<int>(std::floor(480 * b.mass));
+  b.x = (a.width - b.breite) / 2;
+  b.y = (a.height - b.hoehe) / 2;
+  return b;
 }
 
 }  // namespace
@@ -168,22 +197,41 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
 
 bool fenster_bild(const Server& server, const std::string& titel, std::vector<uint16_t>& bild) {
   bild.clear();
-  return mit_fenster(server, titel,
-                     [&bild](Display* d, Window w) {
-                       XImage* b = XGetImage(d, w, 0, 0, 640, 480, AllPlanes, ZPixmap);
-                       if (b == nullptr) return;
-                       bild.resize(640u * 480u);
-                       for (int y = 0; y < 480; ++y)
-                         for (int x = 0; x < 640; ++x) {
-                           const unsigned long p = XGetPixel(b, x, y);
-                           const auto r = static_cast<uint16_t>((p >> 16) & 0xFF),
-                                      g = static_cast<uint16_t>((p >> 8) & 0xFF), bl = static_cast<uint16_t>(p & 0xFF);
-                           bild[static_cast<std::size_t>(y) * 640 + x] = static_cast<uint16_t>(
-                               ((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3));
-                         }
-                       XDestroyImage(b);
-                     }) &&
+  return mit_fenster(
+             server, titel,
+             [&bild](Display* d, Window w) {
+               const Abbildung a = abbildung(d, w);
+               if (a.mass < 1) return;
+               XImage* b = XGetImage(d, w, a.mitte_x(0), a.mitte_y(0), a.mitte_x(639) - a.mitte_x(0) + 1,
+                                     a.mitte_y(479) - a.mitte_y(0) + 1, AllPlanes, ZPixmap);
+               if (b == nullptr) return;
+               bild.resize(640u * 480u);
+               for (int y = 0; y < 480; ++y)
+                 for (int x = 0; x < 640; ++x) {
+                   const unsigned long p = XGetPixel(b, a.mitte_x(x) - a.mitte_x(0), a.mitte_y(y) - a.mitte_y(0));
+                   const auto r = static_cast<uint16_t>((p >> 16) & 0xFF), g = static_cast<uint16_t>((p >> 8) & 0xFF),
+                              bl = static_cast<uint16_t>(p & 0xFF);
+                   bild[static_cast<std::size_t>(y) * 640 + x] = static_cast<uint16_t>(((r >> 3) << 11) |
+                                                                                       ((g >> 2) << 5) | (bl >> 3));
+                 }
+               XDestroyImage(b);
+             }) &&
          !bild.empty();
+}
+
+bool fenster_groesse(const Server& server, const std::string& titel, int breite, int hoehe) {
+  bool da = false;
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(GEDULD_MS);
+  mit_fenster(server, titel, [&](Display* d, Window w) {
+    // At the screen's top left, where a window manager puts a maximized window.
+    XMoveResizeWindow(d, w, 0, 0, static_cast<unsigned>(breite), static_cast<unsigned>(hoehe));
+    XSync(d, False);
+    XWindowAttributes a{};
+    while (!(da = XGetWindowAttributes(d, w, &a) && a.width == breite && a.height == hoehe) &&
+           std::chrono::steady_clock::now() < frist)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  return da;
 }
 
 // ---- The program on the display ----------------------------------------------
@@ -358,7 +406,8 @@ bool klicken(const Server& server, const std::string& titel, int x, int y, unsig
     int wx = 0, wy = 0;
     Window kind = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
-    xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
+    const Abbildung a = abbildung(d, w);
+    xtest().bewegung(d, -1, wx + a.fenster_x(x), wy + a.fenster_y(y), CurrentTime);
     xtest().knopf(d, knopf, True, CurrentTime);
     xtest().knopf(d, knopf, False, CurrentTime);
     return true;
@@ -385,7 +434,8 @@ bool fokus_klicken(const Server& server, const std::string& titel, int x, int y,
     int wx = 0, wy = 0;
     Window kind = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
-    xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
+    const Abbildung a = abbildung(d, w);
+    xtest().bewegung(d, -1, wx + a.fenster_x(x), wy + a.fenster_y(y), CurrentTime);
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XSync(d, False);
     if (nach_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(nach_ms));

@@ -57,10 +57,14 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
 // what a run left unchanged compares equal.
 std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner);
 
-// What the window shows: its 640 x 480 pixels from the top left of its client
-// area, in RGB565 as the program's page holds them. False when there is no
-// such window or it is smaller.
+// What the window shows of the program's 640 x 480 page, in RGB565 as the
+// page holds it: the window's own pixels, or in a larger window the pixels
+// the page was scaled to. False when there is no such window or it is smaller.
 bool fenster_bild(const Server& server, const std::string& titel, std::vector<uint16_t>& bild);
+// Gives the window another size at the screen's top left (the screen is
+// 800 x 600), as a window manager does when it is maximized or set to the
+// full screen; true once it has it.
+bool fenster_groesse(const Server& server, const std::string& titel, int breite, int hoehe);
 
 // ---- The program on the display ----------------------------------------------
 
@@ -108,8 +112,9 @@ bool haende_da();
 bool tasten_belegen(const Server& server, const std::vector<std::pair<unsigned long, unsigned long>>& belegung);
 // Presses and releases the key of the keysym, with shift held for `shift`.
 bool taste(const Server& server, unsigned long keysym, bool shift = false);
-// A click at the point of the window with this title (its own coordinates):
-// the pointer moves there, the button (1 left, 3 right) is pressed and let go.
+// A click at the point of the program's page in the window with this title
+// (wherever a larger window shows that point): the pointer moves there, the
+// button (1 left, 3 right) is pressed and let go.
 bool klicken(const Server& server, const std::string& titel, int x, int y, unsigned knopf = 1);
 // A keyboard layout of the X keyboard extension for the server (as
 // setxkbmap sets it); false where it cannot be set.
