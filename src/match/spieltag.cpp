@@ -1011,6 +1011,7 @@ void Spieltag_Aufbauen() {
     bool da = false;
     int32_t gegner = -1;
     int32_t ort = 0;
+    int32_t wettbewerb = -1;
   };
   std::vector<Gegner> gegner(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
   alle_elemente([&](const Element& el) {
@@ -1028,11 +1029,14 @@ void Spieltag_Aufbauen() {
         if (team < 0 || team >= static_cast<int>(gegner.size())) continue;
         Gegner& g = gegner[static_cast<std::size_t>(team)];
         if (g.da) continue;
-        g = {true, andere, spielseite(*s, team)};
+        g = {true, andere, spielseite(*s, team), s->wettbewerb};
         teams.push_back(team);
       }
     }
   });
+  // Whom a club has for the match: a suspension counts in its own
+  // competition alone, whatever the club's last match left on its records.
+  for (const int32_t team : teams) Spiele_Sperren_Fuer_Spiel(team, gegner[static_cast<std::size_t>(team)].wettbewerb);
   // The tactics against today's opponent, a club a task, each from a stream of
   // its own: a club sets its own tactics and reads the opponent's squad,
   // which no task of the round changes. A club that plays twice today sets

@@ -11,6 +11,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "records/personal.h"
 #include "records/spieler.h"
+#include "model/spieler_routinen.h"
 #include "model/spieler_staerke.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
@@ -20,6 +21,7 @@
 #include "records/spiele.h"
 #include "records/spiele_abfragen.h"
 #include "records/wettbewerb.h"
+#include "squad/assi_aufstellung.h"
 
 namespace {
 
@@ -39,10 +41,17 @@ uint32_t sperr_code(int zaehler) {
   return 0;
 }
 
+constexpr uint32_t kMarken = TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT | TEAMSP_GESPERRT_ROT;
+constexpr uint32_t kImKader = TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK;
+
+int64_t gesperrt_im_kader = 0;
+
 // The suspension marks of a player in his club's record.
-void marken_loeschen(int team, int spieler) {
-  for (uint32_t c : {TEAMSP_GESPERRT_GELB, TEAMSP_GESPERRT_GELBROT, TEAMSP_GESPERRT_ROT})
-    Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, static_cast<int32_t>(c), WERT_BITS_LOESCHEN);
+void marken_loeschen(int team, int spieler) { Teamspieler_Flags_Loeschen(team, spieler, kMarken); }
+
+// Matches left to serve in the competition.
+bool hat_sperre(int32_t wettbewerb, int spieler) {
+  return (Spiele_Get_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE) & kSperreSpiele) != 0;
 }
 
 bool karte_in_spiel(const std::vector<Spiele_Ereignis_Daten>& ereignisse, int spieler, uint32_t art) {
@@ -86,9 +95,38 @@ void Spiele_Statistik_Nach_Spiel(int lock) {
 
 void Spiele_Einsaetze_Eintragen(int32_t wettbewerb, int team) {
   int32_t spieler[kMaxSpieler];
-  const int n = teamspieler(team, spieler, TEAMSP_FLAG_AUFGESTELLT);
-  for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i)
-    Spiele_Erweitertes_Ereignis(wettbewerb, spieler[i], ERWEITERT_EINSATZ, -1);
+  const int n = teamspieler(team, spieler, static_cast<int>(kImKader));
+  for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i) {
+    if (Teamspieler_Flags(team, spieler[i]) & TEAMSP_FLAG_AUFGESTELLT)
+      Spiele_Erweitertes_Ereignis(wettbewerb, spieler[i], ERWEITERT_EINSATZ, -1);
+    if (hat_sperre(wettbewerb, spieler[i])) ++gesperrt_im_kader;
+  }
+}
+
+int64_t Spiele_Gesperrt_Im_Kader() { return gesperrt_im_kader; }
+
+int Spiele_Sperren_Fuer_Spiel(int team, int32_t wettbewerb) {
+  if (wettbewerb < 0) return 0;
+  int32_t spieler[kMaxSpieler];
+  const int n = teamspieler(team, spieler, 0);
+  int raus = 0;
+  for (int i = 0; i < n; ++i) {
+    const int sp = spieler[i];
+    const int zaehler = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE);
+    const uint32_t code = (zaehler & kSperreSpiele) != 0 ? sperr_code(zaehler) : 0;
+    const uint32_t flags = Teamspieler_Flags(team, sp);
+    if ((flags & kMarken) != code) {
+      marken_loeschen(team, sp);
+      if (code) Teamspieler_Flags_Setzen(team, sp, code);
+    }
+    if (!code || !(flags & kImKader)) continue;
+    ++raus;
+    Spieler_Melden(team, "Spieler %s ist für das Spiel (%s) gesperrt und wurde aus der Aufstellung genommen."_w,
+                   Spieler_String(SP_NAME, sp, nullptr, WERT_LESEN), Wettbewerb_Get_Name(wettbewerb, false));
+  }
+  // Out of the eleven and off the bench, and nobody marked by him.
+  if (raus > 0) Assi_Positionen_Zuruecksetzen(team);
+  return raus;
 }
 
 void Spiele_Spieler_Statistik_Eintragen(int lock, int team) {

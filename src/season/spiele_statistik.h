@@ -15,8 +15,20 @@ struct Menue_Kontextmenue;
 void Spiele_Statistik_Nach_Spiel(int lock);
 
 // Every player of the club's match squad (team-player flag 16) gets one more
-// appearance in the competition.
+// appearance in the competition. A player of the eleven or the bench who
+// still has matches to serve in it is counted as well (Spiele_Gesperrt_Im_Kader).
 void Spiele_Einsaetze_Eintragen(int32_t wettbewerb, int team);
+// Since the program started: how often a player stood in the eleven or on the
+// bench of a match of a competition in which he had matches left to serve.
+int64_t Spiele_Gesperrt_Im_Kader();
+
+// The club's players as they stand for a match of `wettbewerb`: a player with
+// matches left to serve in that competition carries the suspension code of
+// his reason (128 yellow cards, 256 yellow-red, 512 red), every other one
+// none, whatever another competition's matches left. A suspended player
+// leaves the eleven and the bench, and the club's manager is told of each one
+// he had in them. Returns how many left them.
+int Spiele_Sperren_Fuer_Spiel(int team, int32_t wettbewerb);
 
 // Books the appearance of every player of `team` in the line-up of the stored
 // match `lock` (an international one when its competition takes clubs from

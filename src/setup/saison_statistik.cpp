@@ -21,11 +21,15 @@
 #include "records/wert_zugriff.h"
 #include "records/spiele.h"
 #include "records/wettbewerb.h"
+#include "season/spiele_statistik.h"
 
 namespace {
 
 constexpr int kElf = 11;
 constexpr int kSiebenTore = 7;
+
+// The match records' count of suspended players in match squads as the season began.
+int64_t gesperrt_beim_start = 0;
 
 // Ranks 1..n of the values, largest first; ties share their mean rank.
 std::vector<double> raenge(const std::vector<int32_t>& werte) {
@@ -124,6 +128,8 @@ double Saison_Statistik_Rangkorrelation(const std::vector<int32_t>& staerke_nach
 void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_t, int32_t>& staerken,
                               Saison_Statistik* statistik) {
   if (!statistik) return;
+  statistik->gesperrt_im_kader += Spiele_Gesperrt_Im_Kader() - gesperrt_beim_start;
+  gesperrt_beim_start = Spiele_Gesperrt_Im_Kader();
   std::vector<Spiele_Ereignis_Daten> ereignisse(SPIELE_EREIGNISSE_PRO_SPIEL);
   for (const Saison_Liga& liga : bilanz.ligen) {
     int anzahl = 0;
@@ -181,6 +187,10 @@ std::string Saison_Statistik_Text(const Saison_Statistik& st) {
   char zeile[256];
   std::snprintf(zeile, sizeof zeile, "davon von der Spielengine gespielt %d, mit gezogenen Ereignissen %d\n",
                 st.engine.spiele, st.gezogen.spiele);
+  text += zeile;
+  std::snprintf(zeile, sizeof zeile,
+                "Gesperrte in Elf oder Kader eines Spiels ihres Wettbewerbs (alle Wettbewerbe): %lld\n",
+                static_cast<long long>(st.gesperrt_im_kader));
   text += zeile;
   if (st.engine.spiele > 0 && st.gezogen.spiele > 0) {
     zaehler_text(text, "Spielengine", st.engine);
@@ -289,6 +299,7 @@ void Saison_Welt_Beginnen() {
   }
   lauf.einnahmen = lauf.gehaelter = lauf.zinsen = 0;
   lauf.monate.clear();
+  gesperrt_beim_start = Spiele_Gesperrt_Im_Kader();
   lauf.richter = Richter_Zaehler_Lesen();
   lauf.spieler = Spieler_Zaehler_Lesen();
   lauf.team = Team_Zaehler_Lesen();

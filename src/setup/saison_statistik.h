@@ -40,6 +40,9 @@ struct Saison_Statistik {
   Saison_Statistik_Zaehler engine;   // matches the match engine played
   Saison_Statistik_Zaehler gezogen;  // matches whose events were drawn minute by minute
   std::vector<Saison_Statistik_Liga> ligen;
+  // Players in the eleven or on the bench of a match, of any competition,
+  // with matches left to serve in it: none, where suspensions hold.
+  int64_t gesperrt_im_kader = 0;
 };
 
 // The strength of every club as it stands now: the mean strength of its eleven
@@ -47,7 +50,9 @@ struct Saison_Statistik {
 std::map<int32_t, int32_t> Saison_Statistik_Staerken();
 
 // Adds the league matches of the season that ends today, with the tables of
-// `bilanz` and the strengths taken at its start, to `statistik`.
+// `bilanz` and the strengths taken at its start, to `statistik`, and the
+// suspended players in match squads since the season began
+// (Saison_Welt_Beginnen).
 void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_t, int32_t>& staerken,
                               Saison_Statistik* statistik);
 

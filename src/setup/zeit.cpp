@@ -48,6 +48,7 @@
 #include "records/statistik_daten.h"
 #include "match/spieltag.h"
 #include "records/wettbewerb.h"
+#include "season/spiele_statistik.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/spielstand.h"
 #include "squad/assi_aufstellung.h"
@@ -455,6 +456,10 @@ void manager_dran() {
     return;
   }
   Aktuelles_Team = team;
+  // His squad shows who is suspended for his next match, whatever
+  // competition his last one was in.
+  const Kalender_Naechster_Spieltag_Text naechster = Kalender_Naechster_Spieltag_Ermitteln(team);
+  if (naechster.spieltag) Spiele_Sperren_Fuer_Spiel(team, naechster.wettbewerb);
   // Several managers share the mouse: each turn begins with a box naming
   // whose it is, over his screen darkened, so that nobody plays another's club.
   const bool uebergabe = !ohne_bildschirm && z.reihe_anzahl > 1;

@@ -42,6 +42,7 @@
 #include "records/spiele_tabelle.h"
 #include "records/wettbewerb.h"
 #include "records/wettbewerb_abfragen.h"
+#include "season/spiele_statistik.h"
 #include "season/wettbewerb_bau.h"
 #include "season/wettbewerb_regeln.h"
 #include "setup/saison.h"
@@ -49,6 +50,7 @@
 #include "setup/zeit.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assi_taktik.h"
+#include "squad/assis.h"
 #include "squad/kleine_liga.h"
 #include "support/umgebung.h"
 
@@ -346,6 +348,91 @@ TEST_F(SpieltagTest, AManagerWithNoScreenHasHisLineUpSetForTheDaysMatch) {
   ASSERT_GE(s.tore_heim, 0);
   EXPECT_FALSE(ereignisse(spiel(0)).empty());  // played, not forfeited
   for (const std::string& n : nachrichten()) EXPECT_EQ(n.find("zu wenig Spieler"), std::string::npos) << n;
+}
+
+// A suspension counts in its own competition alone. Club 0's first goalkeeper
+// (player 0, the stronger of its two) is sent off in one competition; in the
+// club's next match, of the other competition, he plays; in the one after, of
+// his own, he sits. A computer club's assistant sets the line-ups; a manager
+// fields him himself before each match and is told when the match day takes
+// him out. Nobody in a match squad has a match to serve in its competition.
+struct SperreFall {
+  const char* name;
+  bool pokal_zuerst;  // the card in the cup, then the league and the cup
+  bool manager;
+};
+
+void PrintTo(const SperreFall& f, std::ostream* os) { *os << f.name; }
+
+class SpieltagSperre : public SpieltagTest, public ::testing::WithParamInterface<SperreFall> {};
+
+INSTANTIATE_TEST_SUITE_P(Wettbewerbe, SpieltagSperre,
+                         ::testing::Values(SperreFall{"LigaRotPokalLiga", false, false},
+                                           SperreFall{"PokalRotLigaPokal", true, false},
+                                           SperreFall{"LigaRotPokalLigaManager", false, true},
+                                           SperreFall{"PokalRotLigaPokalManager", true, true}),
+                         [](const ::testing::TestParamInfo<SperreFall>& info) { return std::string(info.param.name); });
+
+TEST_P(SpieltagSperre, ASuspensionKeepsAPlayerOutOfItsOwnCompetitionsMatchesAlone) {
+  constexpr int kTorwart = 0, kZweiter = 1;
+  constexpr int32_t kPokal = 1;
+  const SperreFall& f = GetParam();
+  Wettbewerb_Daten* pokal = bau::record(kPokal, {0, 1, 2, 3}, HEIMRECHT, 2);
+  pokal->Termin = kSlot + 1;
+  for (Wettbewerb_Daten* w : {liga_, pokal}) {
+    bau::spiel(w, 0, 0, 0, 0, 1, -1, -1);
+    bau::spiel(w, 0, 0, 1, 2, 3, -1, -1);
+    bau::spiel(w, 1, 0, 0, 1, 0, -1, -1);
+    bau::spiel(w, 1, 0, 1, 3, 2, -1, -1);
+  }
+  if (f.manager) {
+    Manager_Neuer_Mitspieler(0, "Anna");
+    ASSERT_LT(Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG), 0);
+  }
+  ASSERT_EQ(Spieler_Art(kTorwart), 0);
+  ASSERT_EQ(Spieler_Art(kZweiter), 0);
+  const int32_t mit_karte = f.pokal_zuerst ? kPokal : kLiga;
+  const int32_t andere = f.pokal_zuerst ? kLiga : kPokal;
+  const int64_t gesperrt_vorher = Spiele_Gesperrt_Im_Kader();
+  const auto tag = [&](int32_t wettbewerb, bool rot) {
+    // The manager puts his first goalkeeper in goal, the other one out.
+    if (f.manager) {
+      Teamspieler_Flags_Loeschen(0, kZweiter, TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK);
+      Teamspieler_Flags_Setzen(0, kTorwart, TEAMSP_FLAG_AUFGESTELLT);
+    }
+    const int32_t ids[1] = {wettbewerb};
+    Spieltag_Init(ids, 1, 0);
+    vorbereiten();
+    const uint32_t stand = Teamspieler_Flags(0, kTorwart);
+    EXPECT_NE(Spielfeld_Zeiger(Spieltag_Erstes_Spiel()), nullptr);  // club 0 plays
+    laufen_lassen();
+    if (rot) Spiele_Ereignis_Eintragen(Spieltag_Erstes_Spiel(), EREIGNIS_ROT | EREIGNIS_HEIM, kTorwart, -1, 30);
+    Spieltag_Ergebnisse();
+    Spieltag_Exit();
+    return stand;
+  };
+  const std::size_t news_vorher = nachrichten().size();
+  // Sent off in the first match: a red card has him sit at least one more.
+  tag(mit_karte, true);
+  ASSERT_GT(Spiele_Get_Erweitertes_Ereignis(mit_karte, kTorwart, ERWEITERT_SPERRE) & 0x1F, 0);
+  ASSERT_EQ(Spiele_Get_Erweitertes_Ereignis(andere, kTorwart, ERWEITERT_SPERRE), 0);
+
+  const uint32_t im_anderen = tag(andere, false);
+  EXPECT_TRUE(im_anderen & TEAMSP_FLAG_AUFGESTELLT) << "he plays the other competition's match";
+  EXPECT_EQ(im_anderen & (TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT | TEAMSP_GESPERRT_ROT), 0u);
+  EXPECT_EQ(nachrichten().size(), news_vorher);
+
+  const uint32_t im_eigenen = tag(mit_karte, false);
+  EXPECT_EQ(im_eigenen & (TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK), 0u) << "he sits his own one";
+  EXPECT_TRUE(im_eigenen & TEAMSP_GESPERRT_ROT);
+  if (f.manager) {
+    const std::vector<std::string> texte = nachrichten();
+    ASSERT_EQ(texte.size(), news_vorher + 1);
+    EXPECT_NE(texte.back().find(Spieler_String(SP_NAME, kTorwart, nullptr, WERT_LESEN)), std::string::npos)
+        << texte.back();
+    EXPECT_NE(texte.back().find("gesperrt"), std::string::npos) << texte.back();
+  }
+  EXPECT_EQ(Spiele_Gesperrt_Im_Kader(), gesperrt_vorher);
 }
 
 // A side with fewer than eight players does not play: the other wins 2:0 and

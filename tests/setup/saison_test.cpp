@@ -1,7 +1,8 @@
 // Whole seasons of a new game started by the real program, played headless by
 // the season run: the season driver's same seed gives the same seasons, and two seasons of the
 // demo keep the rules of the game (fixtures played, the right clubs up and
-// down, one winner per cup, nobody twice on a day, no empty squad, balances
+// down, one winner per cup, nobody twice on a day, nobody in a match of a
+// competition in which he has a match to serve, no empty squad, balances
 // moved by their bookings alone, every league club paid by its sponsors); a
 // game saved in mid-season, loaded and continued ends that season as the
 // unbroken game does; the large league system starts its season in every
@@ -44,6 +45,7 @@
 #include "records/wettbewerb.h"
 #include "records/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
+#include "season/spiele_statistik.h"
 #include "season/wettbewerb_saison.h"
 #include "records/wettbewerb_spielplan.h"
 #include "setup/spielstand.h"
@@ -473,8 +475,45 @@ struct Beobachtung {
   // Where each club of a league must play next season, by its final place.
   std::map<int32_t, int32_t> naechste_liga;
   int auf_und_ab = 0;
+  // The players with a match to serve in a competition that plays the next
+  // day, with their appearances in it and the matches left.
+  struct Gesperrt {
+    int32_t wettbewerb;
+    int spnr, einsaetze, rest;
+  };
+  std::vector<Gesperrt> gesperrt;
+  int abgesessen = 0;  // matches served
+  int64_t gesperrt_im_kader = 0;
 };
 Beobachtung b;
+
+// Nobody who had a match to serve in a competition played in it on the day
+// (his appearances there, booked at kick-off, stay as they were). Then those
+// of the next day's competitions.
+void sperren_pruefen(int32_t heute) {
+  for (const Beobachtung::Gesperrt& g : b.gesperrt) {
+    if (Spiele_Get_Erweitertes_Ereignis(g.wettbewerb, g.spnr, ERWEITERT_EINSATZ) != g.einsaetze)
+      b.fehler.push_back("Spieler " + std::to_string(g.spnr) + " spielt am Tag " + std::to_string(heute) +
+                         " im Wettbewerb " + std::to_string(g.wettbewerb) + ", in dem er noch " +
+                         std::to_string(g.rest) + " Spiele gesperrt ist");
+    b.abgesessen += (Spiele_Get_Erweitertes_Ereignis(g.wettbewerb, g.spnr, ERWEITERT_SPERRE) & 0x1F) < g.rest;
+  }
+  b.gesperrt.clear();
+  int32_t ids[MAX_WETTBEWERBE];
+  std::set<int32_t> wurzeln;
+  for (int i = 0, n = Kalender_Get_Spieltag(heute + 1, true, ids); i < n; ++i)
+    wurzeln.insert(Wettbewerb_Get_Haupt_Id(ids[i]));
+  for (int t = 0; t < Team_Anzahl() && !wurzeln.empty(); ++t) {
+    if (!Team_Ist_Normal(t, 0)) continue;
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    for (int i = 0; i < n; ++i)
+      for (const int32_t w : wurzeln)
+        if (const int rest = Spiele_Get_Erweitertes_Ereignis(w, spieler[i], ERWEITERT_SPERRE) & 0x1F; rest > 0)
+          b.gesperrt.push_back(
+              {w, spieler[i], Spiele_Get_Erweitertes_Ereignis(w, spieler[i], ERWEITERT_EINSATZ), rest});
+  }
+}
 
 void stand_merken() {
   b.stand.clear();
@@ -523,6 +562,7 @@ void tag_pruefen() {
           b.fehler.push_back("Team " + std::to_string(team) + " spielt zweimal am Tag " + std::to_string(heute));
     }
   }
+  sperren_pruefen(heute);
   // The computer clubs' squads. The manager, who never takes his turn, starts
   // with contracts of six to sixteen months on the easiest level; only his
   // assistant's contract offers, settled by the arbiter of offers, keep his
@@ -643,6 +683,8 @@ void buchung(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategori
 
 void demo_beobachten() {
   b = {};
+  b.gesperrt_im_kader = Spiele_Gesperrt_Im_Kader();
+  sperren_pruefen(Kalender_Get_Tag());
   stand_merken();
   for (int t = 0; t < std::min(Team_Anzahl(), BANK_TEAMS); ++t)
     if (Team_Ist_Normal(t, 0)) b.kontostand_start[t] = Bank_Kontostand(t, false, -1);
@@ -656,6 +698,7 @@ void demo_spielen() {
   haken.saison = &saison_pruefen;
   gespielt = Saison_Spielen(saisons, haken);
   Bank_Beobachter_Setzen(nullptr);
+  b.gesperrt_im_kader = Spiele_Gesperrt_Im_Kader() - b.gesperrt_im_kader;
   for (const auto& [team, start] : b.kontostand_start) {
     const double erwartet = start + b.gebucht[team];
     // Balances are kept in single precision: a few units per ten million.
@@ -682,6 +725,9 @@ TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
   EXPECT_GT(b.spiele, 100);
   EXPECT_GT(b.kleinster_kader, 0);
   EXPECT_GT(b.auf_und_ab, 0);
+  // Suspensions are served, and nobody sits on a bench he is suspended from either.
+  EXPECT_GT(b.abgesessen, 20);
+  EXPECT_EQ(b.gesperrt_im_kader, 0);
   for (const Saison_Bilanz& s : bilanzen) {
     EXPECT_EQ(s.ligen.size(), 4u);
     // The two national cups and the continental one.
