@@ -12,6 +12,9 @@ bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler,
 
 int Spieltag_Aufstellung_Gruppe_Standard(int) { return 0; }
 int (*Spieltag_Aufstellung_Gruppe)(int team) = &Spieltag_Aufstellung_Gruppe_Standard;
+void Spieltag_Aufstellung_Gruppe_Waehlen_Standard(int, int, int) {}
+void (*Spieltag_Aufstellung_Gruppe_Waehlen)(int team, int gruppe,
+                                            int gegner) = &Spieltag_Aufstellung_Gruppe_Waehlen_Standard;
 
 void Kalender_Naechster_Spieltag_Standard() {}
 void (*Kalender_Naechster_Spieltag_Haken)() = &Kalender_Naechster_Spieltag_Standard;

@@ -35,6 +35,12 @@ extern bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spiele
 // match day fills his next line-up for it. Default: group A (0).
 int Spieltag_Aufstellung_Gruppe_Standard(int team);
 extern int (*Spieltag_Aufstellung_Gruppe)(int team);
+// Before a match day a manager's club takes up the group of the match's
+// venue (0 home, A; 1 away, B) against `gegner`, as its group button would:
+// the group's chosen stored line-up comes into play. Default: the club keeps
+// the line-up it has.
+void Spieltag_Aufstellung_Gruppe_Waehlen_Standard(int team, int gruppe, int gegner);
+extern void (*Spieltag_Aufstellung_Gruppe_Waehlen)(int team, int gruppe, int gegner);
 
 // The next-match-day panel after every day. Default: none shown.
 void Kalender_Naechster_Spieltag_Standard();

@@ -1012,6 +1012,7 @@ void Spieltag_Aufbauen() {
     int32_t gegner = -1;
     int32_t ort = 0;
     int32_t wettbewerb = -1;
+    int32_t gruppe = 0;  // the line-up group it fills
   };
   std::vector<Gegner> gegner(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
   alle_elemente([&](const Element& el) {
@@ -1036,7 +1037,16 @@ void Spieltag_Aufbauen() {
   });
   // Whom a club has for the match: a suspension counts in its own
   // competition alone, whatever the club's last match left on its records.
-  for (const int32_t team : teams) Spiele_Sperren_Fuer_Spiel(team, gegner[static_cast<std::size_t>(team)].wettbewerb);
+  // A manager's club whose line-up is one of its stored ones then takes up
+  // those of the match's venue; one he set by hand stays as he left it.
+  for (const int32_t team : teams) {
+    Gegner& g = gegner[static_cast<std::size_t>(team)];
+    Spiele_Sperren_Fuer_Spiel(team, g.wettbewerb);
+    if (!mensch(team)) continue;
+    if (Team_Wert(TEAM_WERT_170 + Spieltag_Aufstellung_Gruppe(team), team, 0, WERT_LESEN) >= 0)
+      Spieltag_Aufstellung_Gruppe_Waehlen(team, g.ort, g.gegner);
+    g.gruppe = Spieltag_Aufstellung_Gruppe(team);
+  }
   // The tactics against today's opponent, a club a task, each from a stream of
   // its own: a club sets its own tactics and reads the opponent's squad,
   // which no task of the round changes. A club that plays twice today sets
@@ -1049,10 +1059,16 @@ void Spieltag_Aufbauen() {
       },
       &gegner);
   // Then the line-ups are filled side by side; the requests of the day's
-  // line-ups read what the filling left.
+  // line-ups read what the filling left. A manager's club fills the group it
+  // plays; a computer club the formation it chose for this match after its
+  // last one, which its assistant keeps in the home group.
   Klubtag_Vereine_Ohne_Wort(
-      teams.data(), static_cast<int>(teams.size()), +[](int team, void*) { Team_Vor_Spiel_Aufstellung(team); },
-      nullptr);
+      teams.data(), static_cast<int>(teams.size()),
+      +[](int team, void* daten) {
+        const Gegner& g = (*static_cast<const std::vector<Gegner>*>(daten))[static_cast<std::size_t>(team)];
+        Team_Vor_Spiel_Aufstellung(team, g.gruppe);
+      },
+      &gegner);
   Assi_Alle_Aufstellungen();
 }
 

@@ -27,7 +27,10 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
   Assi_Mannschaftsaufstellung(teamnr, -1, wert, 0, 50, -1, 0);
 }
 
-void Team_Vor_Spiel_Aufstellung(int teamnr) { Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN); }
+void Team_Vor_Spiel_Aufstellung(int teamnr, int ort) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Ist_Pseudo(teamnr)) return;
+  Assi_Mannschaftsaufstellung(teamnr, -1, ASSI_ANFRAGE_AUFFUELLEN, ort, 50, -1, 0);
+}
 
 void Team_Vor_Spiel_Taktik(int teamnr, int gegner, int ort) {
   if (gegner >= 0) Assis_Setze_Spiel_Taktik(teamnr, gegner, ort, -1);

@@ -19,13 +19,14 @@ Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr);
 // the line-up assistant (ASSI_ANFRAGE_*).
 void Team_Aufstellung_Melden(int teamnr, int wert);
 // Before a match, in two parts that leave each other alone: the line-up's
-// gaps are filled (reads and sets only the club's own records and its
-// players', draws only from the assistant's side sequence), and the tactics
+// gaps are filled in the line-up group `ort` (0 home, 1 away; reads and sets
+// only the club's own records and its players', draws only from the
+// assistant's side sequence), and the tactics
 // assistant sets the match's tactics against the opponent `gegner` at `ort`
 // (0 home, 1 away; nothing without an opponent): it sets only the club's own
 // tactics, reads both squads' strength, which neither part changes, and draws
 // from the thread's stream.
-void Team_Vor_Spiel_Aufstellung(int teamnr);
+void Team_Vor_Spiel_Aufstellung(int teamnr, int ort);
 void Team_Vor_Spiel_Taktik(int teamnr, int gegner, int ort);
 // A random ordinary club of the kind (TEAM_AUSWAHL_*) other than `ausser`, -1 when there is none.
 int Team_Zufall_Nach_Flags(int flags, int ausser);

@@ -188,6 +188,8 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
   // A manager's next line-up is filled in the group his line-up screen uses.
   Spieltag_Aufstellung_Gruppe = &Spieler_Einsetzen_Modus_Abfrage;
+  // Before a match day his club takes up the group of the match's venue.
+  Spieltag_Aufstellung_Gruppe_Waehlen = &Spieler_Einsetzen_Gruppe_Waehlen;
   // Drawn knock-out rounds are presented to the players who asked for it.
   Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
   // A manager's club in a new competition: his player comparison's trophy

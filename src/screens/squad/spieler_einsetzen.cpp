@@ -1832,7 +1832,10 @@ void Spieler_Einsetzen_Formation_In_Slot(int team, int gruppe, int slot, int for
 }
 
 void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe) {
-  const int team = z.team >= 0 ? z.team : aktuelles_team();
+  Spieler_Einsetzen_Gruppe_Waehlen(z.team >= 0 ? z.team : aktuelles_team(), gruppe, Menue_Screen.gegner);
+}
+
+void Spieler_Einsetzen_Gruppe_Waehlen(int team, int gruppe, int gegner) {
   if (!team_gueltig(team) || !Team_Hat_Manager(team) || (gruppe != 0 && gruppe != 1)) return;
   const int alt = Spieler_Einsetzen_Modus_Abfrage(team);
   if (alt == gruppe) return;
@@ -1850,7 +1853,7 @@ void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe) {
   const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
   for (int k = 0; k < 6; ++k) Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_SLOT + k, k == slot ? 1 : 0);
   if (slot >= 0)
-    Assi_Mannschaftsaufstellung(team, Menue_Screen.gegner, ASSI_ANFRAGE_AUFFUELLEN, gruppe, 50, slot, 1);
+    Assi_Mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFFUELLEN, gruppe, 50, slot, 1);
   else if (Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_GRUPPE_A + gruppe) == 1)
     Manager_Manuelle_Aufstellung_Lesen(gruppe);
   Aktuelles_Team = vorher;

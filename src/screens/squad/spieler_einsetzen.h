@@ -204,6 +204,9 @@ void Spieler_Einsetzen_Formation_In_Slot(int team, int gruppe, int slot, int for
 // The group buttons: the line-up of the group left is kept (as its manual
 // line-up when no slot is chosen there) and the other group's is applied.
 void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe);
+// The same for a manager's club against `gegner` (-1 none), on the screen or
+// not: the match day takes up the group of the match's venue with it.
+void Spieler_Einsetzen_Gruppe_Waehlen(int team, int gruppe, int gegner);
 // The slot buttons' menu "Aufstellung ändern:" and the pitch's menu
 // "Feldspieler-Anzeige ändern:" with the league and club chooser.
 Menue_Kontextmenue* Spieler_Einsetzen_Slot_Menue(Menue_Icon* icon);
