@@ -26,6 +26,9 @@ constexpr uint16_t kBesetzt = 20000;  // a region already searched for
 constexpr int32_t kFremd = 9999;      // a cell outside the line looked at
 constexpr uint32_t kUnverfuegbar = 0xFC0;
 constexpr int kVersuche = 1000;
+// The importance of a search for what the squad needs starts here; a wish of
+// a whole squad stays below it.
+constexpr int kBedarf = 100;
 
 // Lines by position class: goalkeepers, defence, midfield, attack.
 constexpr int kLinieMin[4] = {2, 4, 5, 3};
@@ -278,15 +281,21 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
   int je_linie[4];
   std::copy(std::begin(zahlen.je_art), std::end(zahlen.je_art), je_linie);
   int kader = zahlen.spieler;
-  // A club short of keepers looks for one first, even when every profile is
-  // taken by older wishes that nobody on the market fits: the least important
-  // one that waits for no player made for it gives way.
+  // A need comes before a wish. A club short of keepers looks for one first,
+  // and a club with fewer players it can field than its squad minimum for
+  // more, even when every profile is taken by older searches that nobody on
+  // the market fits: the least important one that waits for no player made
+  // for it gives way. For the squad only a wish does (made while the club was
+  // whole, below a need's importance): four such wishes held every profile of
+  // clubs that went down to 14 players and named no full bench.
   bool torwart_gesucht = false;
   for (int i = 0; i < SUCHPROFILE; ++i) torwart_gesucht |= profile->aktiv[i] && profile->torwart[i];
-  if (torwarte < 2 && !torwart_gesucht && freies_profil(*profile) < 0) {
+  const bool torwart_fehlt = torwarte < 2 && !torwart_gesucht;
+  if ((torwart_fehlt || kader < minimum) && freies_profil(*profile) < 0) {
     int weicht = -1;
     for (int i = 0; i < SUCHPROFILE; ++i)
-      if (profile->spieler[i] == kFrei && (weicht < 0 || profile->prioritaet[i] < profile->prioritaet[weicht]))
+      if (profile->spieler[i] == kFrei && (torwart_fehlt || profile->prioritaet[i] < kBedarf) &&
+          (weicht < 0 || profile->prioritaet[i] < profile->prioritaet[weicht]))
         weicht = i;
     if (weicht >= 0) {
       profile->prioritaet[weicht] = kFrei;
@@ -327,9 +336,9 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
 
     int wichtigkeit;
     if (linie >= 0)
-      wichtigkeit = std::max(100, (minimum - kader) * 10 + 100) + mangel * 10 + (linie == 0 ? 30 : 0);
+      wichtigkeit = std::max(kBedarf, (minimum - kader) * 10 + kBedarf) + mangel * 10 + (linie == 0 ? 30 : 0);
     else if (kader < minimum)
-      wichtigkeit = (minimum - kader) * 10 + 100;
+      wichtigkeit = (minimum - kader) * 10 + kBedarf;
     else
       wichtigkeit = (leer - 6) * 20;
     wichtigkeit = std::clamp(wichtigkeit + Zufall_Bereich(0, 20), 1, 999);

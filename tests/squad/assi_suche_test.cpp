@@ -110,12 +110,62 @@ TEST_F(AssiSuche, AClubWithOneGoalkeeperMakesRoomForTheKeeperWish) {
     EXPECT_EQ(p.torwart[i], 0) << i;
     EXPECT_EQ(p.prioritaet[i], wichtig[i]) << i;
   }
-  // With two keepers nothing gives way.
+  // With two keepers and the squad at its minimum nothing gives way.
   torwart(kVerein);
+  feld(kVerein, 1, 1, 1);
+  ASSERT_EQ(Assi_Kader_Minimum(kVerein), 17);
   p.torwart[1] = 0;
   p.prioritaet[1] = 20;
   analysieren(kVerein);
   for (int i = 0; i < SUCHPROFILE; ++i) EXPECT_EQ(p.prioritaet[i], i == 1 ? 20 : wichtig[i]) << i;
+}
+
+// Four older wishes that the market does not fit must not keep a club with
+// fewer players than its squad minimum from looking for more: the least
+// important wish that waits for no player made for it gives way to a search
+// of the squad's need. A search made for a need stays, and so does every
+// wish of a club at its minimum.
+TEST_F(AssiSuche, AClubBelowItsSquadMinimumMakesRoomForItsNeed) {
+  struct Fall {
+    const char* name;
+    int abwehr, mittelfeld, angriff;
+    uint16_t wichtig[SUCHPROFILE];
+    int weicht;  // the profile that gives way, -1 none
+  } const faelle[] = {
+      {"14 players, four wishes", 5, 4, 3, {90, 20, 10, 60}, 1},
+      {"14 players, one search for a need among the wishes", 5, 4, 3, {90, 130, 10, 60}, 3},
+      {"14 players, four searches for needs", 5, 4, 3, {150, 130, 120, 110}, -1},
+      {"17 players, the minimum", 6, 6, 3, {90, 20, 10, 60}, -1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    KleineLiga::TearDown();
+    SetUp();
+    torwart(kVerein);
+    torwart(kVerein);
+    feld(kVerein, f.abwehr, f.mittelfeld, f.angriff);
+    ASSERT_EQ(Assi_Kader_Minimum(kVerein), 17);
+    Team_Suchprofile& p = profile(kVerein);
+    for (int i = 0; i < SUCHPROFILE; ++i) {
+      p.aktiv[i] = 1;
+      p.torwart[i] = 0;
+      p.prioritaet[i] = f.wichtig[i];
+      p.spieler[i] = 0xFFFF;
+    }
+    p.spieler[2] = 7;  // the least important one waits for a player made for it
+    analysieren(kVerein);
+    for (int i = 0; i < SUCHPROFILE; ++i) {
+      if (i != f.weicht) {
+        EXPECT_EQ(p.prioritaet[i], f.wichtig[i]) << i;
+        continue;
+      }
+      // Three players short: (17 - 14) x 10 + 100 and more.
+      EXPECT_GE(p.prioritaet[i], 130) << i;
+      EXPECT_LT(p.prioritaet[i], 0xFFFF) << i;
+      EXPECT_EQ(p.aktiv[i], 1) << i;
+      EXPECT_EQ(p.spieler[i], 0xFFFF) << i;
+    }
+  }
 }
 
 // A club in debt aims at 20 players; with 21 and one keeper it once never
