@@ -281,10 +281,10 @@ TEST_P(SpieltagMinuten, APlayerOnThePitchThroughoutRecordsNinetyMinutes) {
 }
 
 // After the match a manager's next line-up is filled in the group his line-up
-// screen uses; a computer club's is set afresh without asking.
+// screen uses; a computer club's is set afresh without asking. (The day's
+// set-up asks for his group as well, for the match it sets up.)
 TEST_F(SpieltagTest, AManagersNextLineUpIsFilledInTheGroupHisScreenUses) {
   static std::vector<int> gefragt;
-  gefragt.clear();
   Haken_Fuer gruppe(
       Spieltag_Aufstellung_Gruppe, +[](int team) {
         gefragt.push_back(team);
@@ -292,6 +292,7 @@ TEST_F(SpieltagTest, AManagersNextLineUpIsFilledInTheGroupHisScreenUses) {
       });
   Manager_Neuer_Mitspieler(0, "Anna");
   beginnen();
+  gefragt.clear();
   vorbereiten();
   laufen_lassen();
   Spieltag_Ergebnisse();
@@ -301,7 +302,8 @@ TEST_F(SpieltagTest, AManagersNextLineUpIsFilledInTheGroupHisScreenUses) {
 // A club that plays twice on a day has its next line-up set after its first
 // match is booked and before its second is: booking a match reads its clubs'
 // line-ups. (The manager's club 0 plays the league and the cup; the hook asks
-// for his line-up group each time his line-up is set.)
+// for his line-up group each time his line-up is set, and as the day's
+// set-up takes up the group of each match.)
 TEST_F(SpieltagTest, AClubPlayingTwiceADayHasItsLineUpSetBetweenItsBookings) {
   Wettbewerb_Daten* pokal = bau::record(1, {0, 1, 2, 3}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
   pokal->Termin = kSlot;
@@ -327,6 +329,7 @@ TEST_F(SpieltagTest, AClubPlayingTwiceADayHasItsLineUpSetBetweenItsBookings) {
   const int32_t ids[2] = {kLiga, 1};
   Spieltag_Init(ids, 2, 0);
   ASSERT_EQ(Spieltag_Anzahl_Spiele(nullptr), 2);
+  gebucht.clear();
   vorbereiten();
   laufen_lassen();
   host::log_clear_captured();
