@@ -654,6 +654,19 @@ struct Suche {
     mangel = torwarte < 2 ? 1 : 0;
     return mangel != 0;
   }
+  // The players a computer buyer can field (none of them hurt, suspended or
+  // leaving), counted once per buyer: offers move no player during the search.
+  std::vector<int16_t> fit;  // -1 uncounted
+  int32_t fit_von(int b) {
+    int16_t& n = platz(fit, b, int16_t{-1});
+    if (n >= 0) return n;
+    int32_t kader[MAX_SPIELER_PRO_TEAM];
+    const int k = std::min(Teamspieler_Ins_Array(b, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    n = 0;
+    for (int i = 0; i < k; ++i)
+      n += (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, b, kader[i])) & kNichtVerfuegbar) == 0;
+    return n;
+  }
   void zugaenge_lesen() {
     zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);
     const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
@@ -855,7 +868,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     Spieler_Marktwert_Berechnen(c, spnr, -1, -1, monate, &gehalt, nullptr, 1);
     // A computer club signs beyond the squad its match days need only while
     // its wages stay within what its income carries; short of that squad, a
-    // player its budget cannot carry it looks for elsewhere. There a profile
+    // player its budget cannot carry it looks for elsewhere. So it does while
+    // too few of its players are fit to name a match squad: a club of 18 with
+    // four hurt or suspended named no full bench, week on week, and signed
+    // nobody. There a profile
     // that asks for more than its league's band (drawn while the club had
     // money, or before a relegation) is given up, and the assistant's next
     // look at the squad draws it anew from its means as they are now: kept,
@@ -863,7 +879,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000)) {
       // A keeper short counts as short of the squad.
       const bool bedarf = kader < std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF) ||
-                          (p->torwart[k] && s.torwart_fehlt(b));
+                          s.fit_von(b) < TEAM_SPIELKADER || (p->torwart[k] && s.torwart_fehlt(b));
       if (!bedarf) continue;
       if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
         int32_t band_max = 999;

@@ -8,6 +8,9 @@
 // Below it a computer club beyond its wage budget still renews and signs, at
 // salaries within its budget's share of one player.
 constexpr int TEAM_KADER_BEDARF = 18;
+// A match squad: the eleven and five on the bench. A computer club beyond its
+// wage budget whose players fit to play fall short of it signs as well.
+constexpr int TEAM_SPIELKADER = 16;
 // The smallest squad from which a computer club beyond its credit line still
 // offers a player for sale.
 constexpr int TEAM_KADER_NOTVERKAUF = 15;

@@ -20,6 +20,7 @@
 #include "host/cp1252.h"
 #include "records/manager.h"
 #include "records/spieler.h"
+#include "model/spieler_bewertung.h"
 #include "model/spieler_config.h"
 #include "records/team.h"
 #include "records/team_config.h"
@@ -35,6 +36,7 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "records/kalender.h"
+#include "records/spiele.h"
 #include "records/wettbewerb.h"
 #include "records/wettbewerb_abfragen.h"
 #include "squad/assi_suche.h"
@@ -473,6 +475,91 @@ TEST_F(BankDemo, AClubGivesUpAProfileAboveItsLeaguesBandItCannotPay) {
     EXPECT_EQ(p->aktiv[k], ueber_band ? 0 : 1) << k;
     EXPECT_EQ(p->prioritaet[k], ueber_band ? 0xFFFF : 100) << k;
   }
+  Richter_Exit();
+}
+
+// A club beyond its wage budget still signs, at a salary its budget carries
+// for one player, while too few of its players are fit to name a match squad
+// (the eleven and five on the bench). With 18 on its books, of them 15 fit, it
+// bids for a player of the market who fits its search; with 16 or 18 fit it
+// bids for nobody.
+struct Bedarfsfall {
+  const char* name;
+  int verletzt, gesperrt;
+  bool bietet;
+};
+
+void PrintTo(const Bedarfsfall& f, std::ostream* os) { *os << f.name; }
+
+class BankDemoBedarf : public BankDemo, public ::testing::WithParamInterface<Bedarfsfall> {};
+
+INSTANTIATE_TEST_SUITE_P(Kader, BankDemoBedarf,
+                         ::testing::Values(Bedarfsfall{"AlleFit", 0, 0, false},
+                                           Bedarfsfall{"ZweiVerletzt", 2, 0, false},
+                                           Bedarfsfall{"EinVerletzterZweiGesperrte", 1, 2, true}),
+                         [](const ::testing::TestParamInfo<Bedarfsfall>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_P(BankDemoBedarf, AClubBeyondItsBudgetSignsWhileTooFewOfItsSquadCanPlay) {
+  const Bedarfsfall& f = GetParam();
+  const int markt = Team_Transfermarkt();
+  ASSERT_GE(markt, 0);
+  int verein = -1;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Team_Liga_Stufe(t) >= 1) verein = t;
+  ASSERT_GE(verein, 0) << "no lower league in the demo";
+  int32_t lo = 0, hi = 999;
+  Team_Staerke_Grenzen(verein, &lo, &hi);
+  kader_geben(verein, TEAM_KADER_BEDARF);
+  // Its wages fill its budget: any signing passes it.
+  const int64_t anteil = Team_Lohnbudget(verein) / TEAM_KADER_BEDARF;
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(verein, kader, MAX_SPIELER_PRO_TEAM, 0);
+  ASSERT_EQ(n, TEAM_KADER_BEDARF);
+  int verletzt = 0, gesperrt = 0;
+  for (int i = 0; i < n; ++i) {
+    Teamspieler_Wert(TEAMSP_GEHALT, verein, kader[i], static_cast<int32_t>(anteil) + 1000, WERT_SCHREIBEN);
+    if (Spieler_Wert(SP_ART, kader[i], 0, WERT_LESEN) == 0) continue;
+    if (verletzt < f.verletzt) {
+      Teamspieler_Wert(TEAMSP_FLAGS, verein, kader[i], TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+      Spieler_Wert(SP_VERLETZUNG_TAGE, kader[i], 20, WERT_SCHREIBEN);
+      ++verletzt;
+    } else if (gesperrt < f.gesperrt) {
+      Teamspieler_Wert(TEAMSP_FLAGS, verein, kader[i], TEAMSP_GESPERRT_ROT, WERT_BITS_SETZEN);
+      ++gesperrt;
+    }
+  }
+  ASSERT_TRUE(Team_Gehaelter_Ueber_Budget(verein, 1000));
+  // The weakest field player of the market within the club's band.
+  int passend = -1;
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+    if (Team_Finde_Spieler(spnr, -1) >= 0 || Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0) continue;
+    const int32_t staerke = Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN);
+    if (staerke >= lo && staerke <= hi && (passend < 0 || staerke < Spieler_Wert(SP_STAERKE, passend, 0, WERT_LESEN)))
+      passend = spnr;
+  }
+  ASSERT_GE(passend, 0);
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(passend, markt, 1, 10, 0, 24, -1, false));
+  Spieler_Wert(SP_LIGASYSTEM, passend, Team_Wert(TEAM_LIGA_NR_SAISONSTART, verein, 0, WERT_LESEN), WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, passend, 25, WERT_SCHREIBEN);
+  Spieler_Wert(SP_TRANSFERSPERRE, passend, 0, WERT_SCHREIBEN);
+  int32_t gehalt = 0;
+  Spieler_Marktwert_Berechnen(markt, passend, -1, -1, 48, &gehalt, nullptr, 1);
+  ASSERT_TRUE(Team_Gehalt_Fuer_Den_Bedarf(verein, int64_t{gehalt} * 1000)) << "a salary its budget carries";
+  Team_Suchprofile* p = Team_Suchprofile_Von(verein);
+  ASSERT_NE(p, nullptr);
+  *p = Team_Suchprofile{};
+  for (int k = 0; k < 4; ++k) {
+    p->alter_min[k] = 16, p->alter_max[k] = 40;
+    p->staerke_min[k] = static_cast<uint16_t>(lo), p->staerke_max[k] = static_cast<uint16_t>(hi);
+    p->zone_von[k] = 0, p->zone_bis[k] = 27 * 17 - 1;
+    p->spieler[k] = 0xFFFF, p->prioritaet[k] = 120, p->aktiv[k] = 1;
+  }
+  Richter_Init();
+  const int32_t teams[] = {markt, verein};
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  EXPECT_EQ(Richter_Angebot_Suchen(passend, markt, verein, -1), f.bietet);
   Richter_Exit();
 }
 
