@@ -13,6 +13,7 @@
 #include "records/spieler.h"
 #include "model/spieler_routinen.h"
 #include "model/spieler_staerke.h"
+#include "model/team_liga.h"
 #include "records/team.h"
 #include "records/teamspieler.h"
 #include "records/wert_zugriff.h"
@@ -45,6 +46,8 @@ constexpr uint32_t kMarken = TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT | TE
 constexpr uint32_t kImKader = TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK;
 
 int64_t gesperrt_im_kader = 0;
+Spiele_Kurze_Seiten kurze_seiten;
+constexpr int kElf = 11;
 
 // The suspension marks of a player in his club's record.
 void marken_loeschen(int team, int spieler) { Teamspieler_Flags_Loeschen(team, spieler, kMarken); }
@@ -96,14 +99,23 @@ void Spiele_Statistik_Nach_Spiel(int lock) {
 void Spiele_Einsaetze_Eintragen(int32_t wettbewerb, int team) {
   int32_t spieler[kMaxSpieler];
   const int n = teamspieler(team, spieler, static_cast<int>(kImKader));
+  int elf = 0;
   for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i) {
-    if (Teamspieler_Flags(team, spieler[i]) & TEAMSP_FLAG_AUFGESTELLT)
+    if (Teamspieler_Flags(team, spieler[i]) & TEAMSP_FLAG_AUFGESTELLT) {
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler[i], ERWEITERT_EINSATZ, -1);
+      ++elf;
+    }
     if (hat_sperre(wettbewerb, spieler[i])) ++gesperrt_im_kader;
   }
+  if (Team_Hat_Manager(team)) return;
+  ++kurze_seiten.kader;
+  kurze_seiten.unter_sechzehn += n < TEAM_SPIELKADER;
+  kurze_seiten.unter_elf += elf < kElf;
 }
 
 int64_t Spiele_Gesperrt_Im_Kader() { return gesperrt_im_kader; }
+
+Spiele_Kurze_Seiten Spiele_Kurze_Seiten_Lesen() { return kurze_seiten; }
 
 int Spiele_Sperren_Fuer_Spiel(int team, int32_t wettbewerb) {
   if (wettbewerb < 0) return 0;

@@ -16,11 +16,20 @@ void Spiele_Statistik_Nach_Spiel(int lock);
 
 // Every player of the club's match squad (team-player flag 16) gets one more
 // appearance in the competition. A player of the eleven or the bench who
-// still has matches to serve in it is counted as well (Spiele_Gesperrt_Im_Kader).
+// still has matches to serve in it is counted as well (Spiele_Gesperrt_Im_Kader),
+// and a computer club's short match squad (Spiele_Kurze_Seiten_Lesen).
 void Spiele_Einsaetze_Eintragen(int32_t wettbewerb, int team);
 // Since the program started: how often a player stood in the eleven or on the
 // bench of a match of a competition in which he had matches left to serve.
 int64_t Spiele_Gesperrt_Im_Kader();
+
+// Since the program started: the match squads computer clubs named, those
+// short of the eleven and five on the bench, and those that kicked off with
+// fewer than eleven.
+struct Spiele_Kurze_Seiten {
+  int64_t kader = 0, unter_sechzehn = 0, unter_elf = 0;
+};
+Spiele_Kurze_Seiten Spiele_Kurze_Seiten_Lesen();
 
 // The club's players as they stand for a match of `wettbewerb`: a player with
 // matches left to serve in that competition carries the suspension code of

@@ -28,8 +28,10 @@ namespace {
 constexpr int kElf = 11;
 constexpr int kSiebenTore = 7;
 
-// The match records' count of suspended players in match squads as the season began.
+// The match records' count of suspended players in match squads, and of
+// short ones, as the season began.
 int64_t gesperrt_beim_start = 0;
+Spiele_Kurze_Seiten kurz_beim_start;
 
 // Ranks 1..n of the values, largest first; ties share their mean rank.
 std::vector<double> raenge(const std::vector<int32_t>& werte) {
@@ -130,6 +132,11 @@ void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_
   if (!statistik) return;
   statistik->gesperrt_im_kader += Spiele_Gesperrt_Im_Kader() - gesperrt_beim_start;
   gesperrt_beim_start = Spiele_Gesperrt_Im_Kader();
+  const Spiele_Kurze_Seiten kurz = Spiele_Kurze_Seiten_Lesen();
+  statistik->kurze_seiten.kader += kurz.kader - kurz_beim_start.kader;
+  statistik->kurze_seiten.unter_sechzehn += kurz.unter_sechzehn - kurz_beim_start.unter_sechzehn;
+  statistik->kurze_seiten.unter_elf += kurz.unter_elf - kurz_beim_start.unter_elf;
+  kurz_beim_start = kurz;
   std::vector<Spiele_Ereignis_Daten> ereignisse(SPIELE_EREIGNISSE_PRO_SPIEL);
   for (const Saison_Liga& liga : bilanz.ligen) {
     int anzahl = 0;
@@ -191,6 +198,12 @@ std::string Saison_Statistik_Text(const Saison_Statistik& st) {
   std::snprintf(zeile, sizeof zeile,
                 "Gesperrte in Elf oder Kader eines Spiels ihres Wettbewerbs (alle Wettbewerbe): %lld\n",
                 static_cast<long long>(st.gesperrt_im_kader));
+  text += zeile;
+  std::snprintf(zeile, sizeof zeile,
+                "Spielkader der Computervereine %lld, davon unter 16 Spielern %lld, mit weniger als elf "
+                "beim Anpfiff %lld\n",
+                static_cast<long long>(st.kurze_seiten.kader), static_cast<long long>(st.kurze_seiten.unter_sechzehn),
+                static_cast<long long>(st.kurze_seiten.unter_elf));
   text += zeile;
   if (st.engine.spiele > 0 && st.gezogen.spiele > 0) {
     zaehler_text(text, "Spielengine", st.engine);
@@ -300,6 +313,7 @@ void Saison_Welt_Beginnen() {
   lauf.einnahmen = lauf.gehaelter = lauf.zinsen = 0;
   lauf.monate.clear();
   gesperrt_beim_start = Spiele_Gesperrt_Im_Kader();
+  kurz_beim_start = Spiele_Kurze_Seiten_Lesen();
   lauf.richter = Richter_Zaehler_Lesen();
   lauf.spieler = Spieler_Zaehler_Lesen();
   lauf.team = Team_Zaehler_Lesen();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "season/spiele_statistik.h"
 #include "setup/saison.h"
 
 // The counts of a set of league matches.
@@ -43,6 +44,8 @@ struct Saison_Statistik {
   // Players in the eleven or on the bench of a match, of any competition,
   // with matches left to serve in it: none, where suspensions hold.
   int64_t gesperrt_im_kader = 0;
+  // The computer clubs' match squads, and those short of a full one.
+  Spiele_Kurze_Seiten kurze_seiten;
 };
 
 // The strength of every club as it stands now: the mean strength of its eleven
@@ -51,8 +54,8 @@ std::map<int32_t, int32_t> Saison_Statistik_Staerken();
 
 // Adds the league matches of the season that ends today, with the tables of
 // `bilanz` and the strengths taken at its start, to `statistik`, and the
-// suspended players in match squads since the season began
-// (Saison_Welt_Beginnen).
+// suspended players in match squads and the short match squads since the
+// season began (Saison_Welt_Beginnen).
 void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_t, int32_t>& staerken,
                               Saison_Statistik* statistik);
 

@@ -516,6 +516,44 @@ TEST_F(SpieltagTest, TheSeasonFiguresCountForfeitsByTheRecordsMark) {
   EXPECT_EQ(z.heimsiege, 2);
 }
 
+// The season's figures count a computer club's match squad short of the
+// eleven and five on the bench as it kicks off; a manager's club is his own
+// affair. Club 0's line-up is cut on the morning of the match day.
+TEST_F(SpieltagTest, TheSeasonFiguresCountAComputerClubsShortMatchSquads) {
+  struct Fall {
+    const char* name;
+    int elf, bank;
+    bool manager;
+    int64_t kader, unter_sechzehn, unter_elf;
+  } faelle[] = {
+      {"voll", 11, 5, false, 4, 0, 0},
+      {"Bank kurz", 11, 4, false, 4, 1, 0},
+      {"Elf kurz", 10, 5, false, 4, 1, 1},
+      {"Manager", 10, 4, true, 3, 0, 0},  // the last: his club keeps its manager
+  };
+  const auto kuerzen = [](int team, uint32_t flag, int n) {
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int k = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(flag));
+    ASSERT_GE(k, n);
+    for (int i = n; i < k; ++i) Teamspieler_Flags_Loeschen(team, spieler[i], flag);
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.manager) Manager_Neuer_Mitspieler(0, "Anna");
+    Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+    beginnen();
+    kuerzen(0, TEAMSP_FLAG_AUFGESTELLT, f.elf);
+    kuerzen(0, TEAMSP_FLAG_ERSATZBANK, f.bank);
+    const Spiele_Kurze_Seiten vorher = Spiele_Kurze_Seiten_Lesen();
+    vorbereiten();
+    const Spiele_Kurze_Seiten nachher = Spiele_Kurze_Seiten_Lesen();
+    EXPECT_EQ(nachher.kader - vorher.kader, f.kader);
+    EXPECT_EQ(nachher.unter_sechzehn - vorher.unter_sechzehn, f.unter_sechzehn);
+    EXPECT_EQ(nachher.unter_elf - vorher.unter_elf, f.unter_elf);
+    Spieltag_Exit();
+  }
+}
+
 // A match both sides forfeited is lost by both: no points in the table.
 TEST_F(SpieltagTest, AMatchBothSidesForfeitedGivesNeitherAPoint) {
   beginnen();

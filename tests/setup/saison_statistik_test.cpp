@@ -51,6 +51,8 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
   st.gezogen.forfaits = 2;
   st.gezogen.forfaits_computer = 1;
   st.ligen = {{1999, "Erste Liga", 18, 0.8}, {1999, "Zweite Liga", 18, 0.4}};
+  st.gesperrt_im_kader = 4;
+  st.kurze_seiten = {800, 12, 3};
   const std::string text = veltra::cp1252_to_utf8(Saison_Statistik_Text(st));
   for (const char* zeile :
        {"Alle            400 Spiele, 2.85 Tore je Spiel",
@@ -59,7 +61,9 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
         "Spielengine     300 Spiele, 2.80 Tore je Spiel", "Gezogen         100 Spiele, 3.00 Tore je Spiel",
         "je Spiel: Gelb 3.00 (Heim 1.33, Gast 1.67), Platzverweise 0.15, Verletzungen 0.50",
         "Spiele mit Forfait 2 (von Computervereinen verschuldet 1)", "1999/00 Erste Liga", "+0.80",
-        "Mittel über 2 Ligen: +0.60"})
+        "Mittel über 2 Ligen: +0.60",
+        "Gesperrte in Elf oder Kader eines Spiels ihres Wettbewerbs (alle Wettbewerbe): 4",
+        "Spielkader der Computervereine 800, davon unter 16 Spielern 12, mit weniger als elf beim Anpfiff 3"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
 }
 
