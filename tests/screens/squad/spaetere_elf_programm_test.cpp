@@ -13,6 +13,8 @@
 //   50, nor stand 5 % of them at 90 or more.
 // - No club in a league goes a month with a line of its squad empty
 //   (goalkeepers, defence, midfield, attack).
+// - Nobody, in any club's eleven or on its bench, plays a match of a
+//   competition in which he still has a match to serve.
 // The screen at the easiest level on the first match from 21 August on is in
 // the picture spaetere_elf.png, on the first from 1 March on in
 // spaetere_elf_maerz.png.
@@ -40,6 +42,7 @@
 #include "records/teamspieler.h"
 #include "records/wettbewerb.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "season/spiele_statistik.h"
 #include "setup/zeit.h"
 #include "squad/assis.h"
 #include "support/programm.h"
@@ -286,6 +289,7 @@ std::string zu_stark_draussen(const Anpfiff& a) {
 void erste_saison(int stufe, const std::string& name) {
   lauf = Lauf{};
   testhilfe::neue_stufe = stufe;
+  const int64_t gesperrt_vorher = Spiele_Gesperrt_Im_Kader();
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
       name, &schritt, 20000000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   Menue_Requester_Skript_Bedienen(false);
@@ -308,6 +312,7 @@ void erste_saison(int stufe, const std::string& name) {
   EXPECT_EQ(fehler, "");
   EXPECT_TRUE(im_rahmen);
   EXPECT_EQ(lauf.leer, "");
+  EXPECT_EQ(Spiele_Gesperrt_Im_Kader() - gesperrt_vorher, 0) << "suspended players in match squads";
   // The clubs' daily strengths found no group of a squad empty.
   EXPECT_EQ(ergebnis.log.find("Team_Staerke: FEHLER!"), std::string::npos);
 }
