@@ -308,7 +308,11 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
   for (int profil = freies_profil(*profile); (kader < maximum || torwarte < 2) && profil >= 0;
        profil = freies_profil(*profile)) {
     const bool zu_wenig_torwarte = torwarte < 2;
-    const bool torwart = zu_wenig_torwarte || torwart_summe / torwarte * 100 < 70 * mittel;
+    // Weak keepers are looked to while the line has room for one more: a club
+    // below its squad minimum, which lets nobody go, signed keeper after
+    // keeper for their strength, up to seven of its twenty, and named a bench
+    // of keepers.
+    const bool torwart = zu_wenig_torwarte || (torwarte < kLinieMax[0] && torwart_summe / torwarte * 100 < 70 * mittel);
     int linie = -1, mangel = 0;
     if (zu_wenig_torwarte) {
       linie = 0;

@@ -236,6 +236,39 @@ TEST_F(AssiSuche, AShortLineIsFilledOnceAndThenCountsAsFull) {
   EXPECT_LE(p.prioritaet[i], 170);
 }
 
+// Keepers whose mean is below 70 % of the squad's cells are looked to while
+// the line has room for one more (three at most); a club below its squad
+// minimum, which lets nobody go, otherwise signed keeper after keeper. Its
+// attack one short, it looks for a field player either way.
+TEST_F(AssiSuche, AClubLooksForAStrongerKeeperOnlyWhileItsLineHasRoom) {
+  struct Fall {
+    int torwarte;
+    int torwart_profile;
+  } const faelle[] = {{2, 1}, {3, 0}, {4, 0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.torwarte);
+    KleineLiga::TearDown();
+    SetUp();
+    uint16_t grob[ASSI_GROBFELD_WERTE];
+    std::fill(grob, grob + ASSI_GROBFELD_TORWARTE, uint16_t{500});
+    grob[0 * ASSI_GROBFELD_SPALTEN + 8] = 0;
+    grob[ASSI_GROBFELD_TORWARTE] = static_cast<uint16_t>(200 * f.torwarte);  // a mean of 200
+    grob[ASSI_GROBFELD_MITTEL] = 500;
+    Assi_Kader_Zahlen zahlen{};
+    zahlen.spieler = 11 + f.torwarte;
+    zahlen.torwarte = f.torwarte;
+    const int je_art[4] = {f.torwarte, 4, 5, 2};
+    std::copy(je_art, je_art + 4, zahlen.je_art);
+    ASSERT_LT(zahlen.spieler, Assi_Kader_Minimum(kVerein));
+    Assi_Suche_Analysiere_Grobes_Spielfeld(kVerein, grob, zahlen);
+    const Team_Suchprofile& p = profile(kVerein);
+    int torwart = 0, feldspieler = 0;
+    for (const int i : neue_profile(kVerein)) (p.torwart[i] ? torwart : feldspieler) += 1;
+    EXPECT_EQ(torwart, f.torwart_profile);
+    EXPECT_GE(feldspieler, 1);
+  }
+}
+
 TEST_F(AssiSuche, AProfileDescribesItsRegionAndAStrengthRangeForTheClub) {
   spieler(kVerein, 13, 8, 600);
   struct Fall {
