@@ -407,10 +407,11 @@ bool Statistik_Saison_Tabelle_Archivieren(const Spiele_Tabelle* t) {
   for (int y = archiv_jahr_0(); y <= jahr - STATISTIK_ARCHIV_SAISONS; ++y)
     while (Liste_Element* e = Liste_Suche_Element(&M.archiv, archiv_schluessel(wettbewerb, y)))
       Liste_Element_Loeschen(&M.archiv, e);
-  // A second final table in one year is the later word on that season: it
-  // replaces the first rather than taking a future year's place.
-  while (Liste_Element* e = Liste_Suche_Element(&M.archiv, archiv_schluessel(wettbewerb, jahr)))
-    Liste_Element_Loeschen(&M.archiv, e);
+  // A second final table in one year is another season's (a league whose
+  // season ends before the new year ends twice in one): it goes under the
+  // next free year. Replacing the first lost the season before.
+  int unter = jahr;
+  while (Liste_Suche_Element(&M.archiv, archiv_schluessel(wettbewerb, unter)) != nullptr) ++unter;
   std::vector<uint8_t> puffer(Statistik_Tabelle_Packen_Groesse(TABELLE_SORTIER_ZEILEN, TABELLE_MAX_RUNDEN));
   const uint32_t laenge = Statistik_Tabelle_Packen(t, puffer.data());
   if (laenge == 0) return false;
@@ -418,7 +419,7 @@ bool Statistik_Saison_Tabelle_Archivieren(const Spiele_Tabelle* t) {
   uint8_t* block = Datei_Packen(puffer.data(), laenge, &groesse);
   if (block == nullptr) return false;
   const Liste_Element* e = Liste_Neues_Element(&M.archiv, Liste_Letztes_Element(&M.archiv), block, groesse,
-                                               archiv_schluessel(wettbewerb, jahr));
+                                               archiv_schluessel(wettbewerb, unter));
   Speicher_Befreien(block);
   return e != nullptr;
 }

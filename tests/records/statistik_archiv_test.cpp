@@ -156,7 +156,7 @@ TEST_F(StatistikArchiv, AnArchivedTableComesBackAsItWasStored) {
   EXPECT_FALSE(Statistik_Archiv_Tabelle_Holen(zurueck.get(), zweite_, 2001));
 }
 
-TEST_F(StatistikArchiv, TwentyOneSeasonsOfACompetitionStayAndASecondTableOfAYearReplacesTheFirst) {
+TEST_F(StatistikArchiv, TwentyOneSeasonsOfACompetitionStayAndASecondTableOfAYearGoesUnderTheNext) {
   for (int jahr = 2000; jahr <= 2030; ++jahr) {
     jahr_setzen(jahr);
     ASSERT_TRUE(Statistik_Saison_Tabelle_Archivieren(tabelle(liga_, 4).get())) << jahr;
@@ -173,15 +173,19 @@ TEST_F(StatistikArchiv, TwentyOneSeasonsOfACompetitionStayAndASecondTableOfAYear
   EXPECT_EQ(jahre[0], 2005);
   EXPECT_EQ(Statistik_Archiv_Jahre(liga_, jahre, 5), 5);  // the maximum holds
 
-  // Archived again in 2030: the newer table takes that year's place and no
-  // future year is taken.
+  // Archived again in 2030, as a league whose season ends before the new
+  // year ends twice in one: the season before keeps 2030, the newer table
+  // goes under 2031, listed from that year on.
   auto neu = tabelle(liga_, 4, 10);
   ASSERT_TRUE(Statistik_Saison_Tabelle_Archivieren(neu.get()));
-  EXPECT_EQ(Statistik_Archiv_Jahre(liga_, jahre, 64), STATISTIK_ARCHIV_SAISONS);
   auto zurueck = std::make_unique<Spiele_Tabelle>();
   ASSERT_TRUE(Statistik_Archiv_Tabelle_Holen(zurueck.get(), liga_, 2030));
+  EXPECT_NE(zurueck->team[0], 10);
+  ASSERT_TRUE(Statistik_Archiv_Tabelle_Holen(zurueck.get(), liga_, 2031));
   EXPECT_EQ(zurueck->team[0], 10);
-  EXPECT_FALSE(Statistik_Archiv_Tabelle_Holen(zurueck.get(), liga_, 2031));
+  EXPECT_EQ(Statistik_Archiv_Jahre(liga_, jahre, 64), STATISTIK_ARCHIV_SAISONS);
+  jahr_setzen(2031);
+  EXPECT_EQ(Statistik_Archiv_Jahre(liga_, jahre, 64), STATISTIK_ARCHIV_SAISONS + 1);
 }
 
 TEST_F(StatistikArchiv, AClubsPlacesComeFromEveryArchivedTableItStandsIn) {
