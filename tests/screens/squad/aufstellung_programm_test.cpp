@@ -602,6 +602,7 @@ struct Kaderlauf {
   int elf_beim_oeffnen = -1;                            // fielded players as the screen opened
   bool slot_knopf = false;                              // the chosen slot's button on
   std::string gespeichert;                              // what stands beside the slot buttons
+  int gruppe = -1;                                      // the line-up group in use, 0 A, 1 B
   int sichtbar = 0, zentriert = -1;                     // rows shown; the row of the centred player
   int zentrier_zeile = -1;
   uint8_t zentrier_ergebnis = 0;
@@ -676,7 +677,8 @@ bool kader_weiter() {
         const int k = Teamspieler_Ins_Array(kl.team, alle, MAX_SPIELER_PRO_TEAM, 0);
         for (int i = 0; i < k; ++i) Teamspieler_Wert(TEAMSP_FLAGS, kl.team, alle[i], 0x10, WERT_BITS_LOESCHEN);
       }
-      Team_Wert(TEAM_WERT_170 + Spieler_Einsetzen_Modus_Abfrage(kl.team), kl.team, 2, WERT_SCHREIBEN);
+      kl.gruppe = Spieler_Einsetzen_Modus_Abfrage(kl.team);
+      Team_Wert(TEAM_WERT_170 + kl.gruppe, kl.team, 2, WERT_SCHREIBEN);
       klicken(40, 460);
       kl.schritt = 1;
       break;
@@ -864,8 +866,10 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   // The chosen stored line-up came back as the screen opened.
   EXPECT_EQ(kl.elf_beim_oeffnen, 11);
   EXPECT_TRUE(kl.slot_knopf);
-  // The label beside the slots names the stored line-up in use.
-  EXPECT_EQ(kl.gespeichert, "Gespeichert: A Nr. 3");
+  // The label beside the slots names the stored line-up in use, in the group
+  // the club's last match was played in.
+  ASSERT_TRUE(kl.gruppe == 0 || kl.gruppe == 1);
+  EXPECT_EQ(kl.gespeichert, std::string("Gespeichert: ") + (kl.gruppe == 0 ? "A" : "B") + " Nr. 3");
   // Beside it the miniature pitch of the eleven: two by two pixels for each
   // field player's place (places close together may share a pixel).
   EXPECT_EQ(kl.mini_plaetze, 10);
