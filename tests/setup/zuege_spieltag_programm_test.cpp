@@ -11,6 +11,10 @@
 // zuege_spieltag_manager2.png (each manager's team screen before kick-off),
 // zuege_spieltag_szene.png (a scene of the results).
 //
+// On the same road, one quick click on the lowest button right of the split
+// view, while both managers' matches run in it, leaves the view for the day's
+// results ticker, which stays. Picture: teilung_verlassen.png.
+//
 // Then the road to that day as the players took it: the first manager, told on
 // the game's first day that nobody has chosen when the menus come back,
 // chooses "...am nächsten Spieltag" in the menu of his name; the setting holds
@@ -29,6 +33,7 @@
 #include "graphics/bitmap_blit.h"
 #include "host/skript.h"
 #include "host/video.h"
+#include "match/spielansicht.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spieltag.h"
@@ -40,7 +45,10 @@
 #include "records/kalender.h"
 #include "records/manager.h"
 #include "records/team.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/spielszene_panels.h"
 #include "screens/matchview/teamscreen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
@@ -68,6 +76,19 @@ struct Szene {
   int32_t tag = -1;
 };
 
+// One quick click on the lowest button right of the split view, while both
+// managers' matches run in it, and what the program showed after it.
+struct Teilung {
+  bool klicken = false;  // the run clicks it
+  bool geklickt = false;
+  int32_t minute = -1;        // the day's minute of the click
+  bool nach_klick = false;    // the click's script has run
+  bool ansicht_offen = true;  // the view still stood once the click was through
+  bool wieder_offen = false;  // the view came back later that day
+  bool ticker_offen = false;  // the results ticker took its place
+  int ticker_spaeter = -1;    // three minutes on: 1 it stood (the click did not close it too), 0 gone
+};
+
 struct Lauf {
   int blicke = 0;
   int32_t am_geraet = -1;
@@ -81,6 +102,7 @@ struct Lauf {
   int manager_bilder = 0;
   std::vector<uint16_t> vorher;  // the last picture shown before a scene
   Szene szene;
+  Teilung teilung;
 };
 Lauf lauf;
 
@@ -132,6 +154,42 @@ void spieler_belasten() {
   lauf.belastet = true;
 }
 
+// Both managers' matches in the view, one wide view above the other.
+bool geteilt() {
+  const Spielansicht &oben = Spielansichten[0], &unten = Spielansichten[2];
+  return Spielfeld_Modul.grafik_geladen && Spielszene.Ansicht_Zustand == ANSICHT_SZENE &&
+         Spielszene_Layout_Bestimmen() == 1 && oben.Sichtbar && unten.Sichtbar && oben.Spielfeld != nullptr &&
+         unten.Spielfeld != nullptr;
+}
+
+// On the match day, once both matches run in the split view: one click on the
+// menu column's last button; then what stands once the click is through, and
+// for the rest of the day.
+void teilung_verlassen(int32_t tag) {
+  Teilung& t = lauf.teilung;
+  if (!t.klicken || tag != lauf.spieltag || Zeit_Get_Zustand() != ZEIT_SPIELE_LAUFEN) return;
+  if (!t.geklickt) {
+    if (!geteilt() || Spieltag_Minute() < 5) return;
+    t.geklickt = true;
+    t.minute = Spieltag_Minute();
+    klicken(MENUE_SPALTE_X + MENUE_KNOPF_BREITE / 2, Menue_Knopf_Y[MENUE_KNOEPFE - 1] + MENUE_KNOPF_HOEHE / 2);
+    return;
+  }
+  const bool ansicht = Spielfeld_Modul.grafik_geladen != 0;
+  if (!t.nach_klick) {
+    t.nach_klick = true;
+    t.ansicht_offen = ansicht;
+    return;
+  }
+  if (!t.ansicht_offen && ansicht) t.wieder_offen = true;
+  if (!t.ticker_offen && Wettbewerb_Screen_Offen()) {
+    t.ticker_offen = true;
+    testhilfe::bild("teilung_verlassen.png");
+  }
+  if (t.ticker_offen && t.ticker_spaeter < 0 && Spieltag_Minute() >= t.minute + 3)
+    t.ticker_spaeter = Wettbewerb_Screen_Offen() ? 1 : 0;
+}
+
 bool schritt() {
   if (testhilfe::blicke_erschoepft(lauf.blicke, 400000)) return false;
   if (skript::offen() > 0) return true;
@@ -174,6 +232,7 @@ bool schritt() {
   }
   if (Zeit_Get_Zustand() == ZEIT_SPIELE_LAUFEN && !lauf.belastet && lauf.spieltag == tag && Spieltag_Minute() > 80)
     spieler_belasten();
+  teilung_verlassen(tag);
   if (!testhilfe::am_zug()) return true;
   if (tag > kLetzterTag) return false;
   // The managers' clubs that play today, in the order of the managers.
@@ -190,17 +249,23 @@ bool schritt() {
   return true;
 }
 
-TEST(ZuegeSpieltagProgramm, EachManagerIsHandedTheMouseBeforeHisOwnTeamScreen) {
-  lauf = Lauf{};
+// A new game with two managers, walked by `schritt` to the match day and past it.
+testhilfe::Programmlauf zum_spieltag(const std::string& name) {
   testhilfe::neue_manager = 2;
   testhilfe::phasen_selbst = true;
   testhilfe::szenen_selbst = true;
   Menue_Requester_Skript_Bedienen(true);
-  host::display_watch_presents(&gezeigt);
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen(
-      "zuege_spieltag", &schritt, 4000000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
-  host::display_watch_presents({});
+      name, &schritt, 4000000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   Menue_Requester_Skript_Bedienen(false);
+  return l;
+}
+
+TEST(ZuegeSpieltagProgramm, EachManagerIsHandedTheMouseBeforeHisOwnTeamScreen) {
+  lauf = Lauf{};
+  host::display_watch_presents(&gezeigt);
+  const testhilfe::Programmlauf l = zum_spieltag("zuege_spieltag");
+  host::display_watch_presents({});
   ASSERT_EQ(l.ergebnis, 0);
   ASSERT_EQ(lauf.spieltag, kLetzterTag) << "both managers' clubs play on 7 August";
 
@@ -224,6 +289,24 @@ TEST(ZuegeSpieltagProgramm, EachManagerIsHandedTheMouseBeforeHisOwnTeamScreen) {
   ASSERT_TRUE(lauf.szene.geprueft) << "no scene after the matches";
   EXPECT_EQ(lauf.szene.tag, lauf.spieltag);
   EXPECT_TRUE(lauf.szene.auf_dem_gesehenen);
+}
+
+// The same road; on the match day, while both managers' matches run in the
+// split view, one quick click on the lowest button right of the views leaves
+// them for the day's results ticker. Picture: teilung_verlassen.png.
+TEST(ZuegeSpieltagProgramm, OneClickLeavesTheSplitView) {
+  lauf = Lauf{};
+  lauf.teilung.klicken = true;
+  const testhilfe::Programmlauf l = zum_spieltag("teilung_verlassen");
+  ASSERT_EQ(l.ergebnis, 0);
+  ASSERT_EQ(lauf.spieltag, kLetzterTag);
+  const Teilung& t = lauf.teilung;
+  ASSERT_TRUE(t.geklickt) << "both matches never ran in the split view";
+  ASSERT_TRUE(t.nach_klick);
+  EXPECT_FALSE(t.ansicht_offen) << "the view still stood after one click in minute " << t.minute;
+  EXPECT_FALSE(t.wieder_offen);
+  EXPECT_TRUE(t.ticker_offen);
+  EXPECT_EQ(t.ticker_spaeter, 1);
 }
 
 }  // namespace
