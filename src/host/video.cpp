@@ -347,11 +347,16 @@ bool display_unlock() {
   return true;
 }
 
-void display_present(bool force) {
+namespace {
+// `warten`: waits while the timer thread draws, where what was drawn must be
+// shown now; else it is shown next time.
+void zeigen(bool force, bool warten) {
   if (!surface_open || !renderer || !window_usable() || std::this_thread::get_id() != presenter || held) return;
   if (!force && std::chrono::steady_clock::now() - last_present < kPresentGap) return;
-  // The timer thread may be drawing: then it is shown next time.
-  if (!try_lock()) return;
+  if (warten)
+    take_lock();
+  else if (!try_lock())
+    return;
   SDL_Rect r = dirty;
   if (r.w > 0 && r.h > 0) {
     SDL_UpdateTexture(texture, &r, surface.data() + static_cast<std::size_t>(r.y) * surface_w + r.x, surface_w * 2);
@@ -367,6 +372,9 @@ void display_present(bool force) {
     if (present_watch) present_watch();
   }
 }
+}  // namespace
+
+void display_present(bool force) { zeigen(force, false); }
 
 void display_hold(bool hold) {
   if (std::this_thread::get_id() != presenter) return;
@@ -375,10 +383,11 @@ void display_hold(bool hold) {
 }
 
 void display_flush() {
-  if (!surface_open || std::this_thread::get_id() != presenter || !try_lock()) return;
+  if (!surface_open || std::this_thread::get_id() != presenter) return;
+  take_lock();
   const bool changed = dirty.w > 0 && dirty.h > 0;
   release_lock();
-  if (changed) display_present(true);
+  if (changed) zeigen(true, true);
 }
 
 void display_refresh() {

@@ -46,7 +46,8 @@ bool display_unlock();
 // Program thread: shows what is dirty, at most every few milliseconds unless forced.
 void display_present(bool force = false);
 // Program thread: shows at once what was drawn and not shown yet (before the
-// program waits for input, so nothing drawn waits with it).
+// program waits for input, so nothing drawn waits with it), waiting while the
+// timer thread draws.
 void display_flush();
 // Program thread: while held, nothing drawn is shown; let go, what was
 // drawn meanwhile is shown at once.

@@ -13,6 +13,7 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "host/video.h"
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/praesentation_bild.h"
 #include "match/eingabe_warten.h"
@@ -163,8 +164,9 @@ bool Hintergrund_Dunkel_Zeigen() {
     Bitmap_Blit_Abdunkeln(bild, 0, 0, std::min(bild->breite, 640), std::min(bild->hoehe, 480), seite, 0, 0, kAbdunkeln);
     // Shown at once: the ground a scene of the results darkens is then what
     // the player sees, not a page he never saw behind the match day's last
-    // screen.
+    // screen, however soon after the last picture it comes.
     Screen_Seite_Zeigen(0);
+    host::display_flush();
   }
   Bitmap_Befreien(bild);
   return true;
