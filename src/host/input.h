@@ -119,9 +119,9 @@ bool take_message(Message& message);
 
 // What the window is given to show now stands on the screen: marks the input
 // that has arrived by this moment (the window system's queue; of the script,
-// its items made early and every item before them), which
-// input_arrived_pending then reports until every marked item is taken.
+// its items made early and every item before them).
 void input_mark_shown();
+// True while an item marked by input_mark_shown has not been taken yet.
 bool input_arrived_pending();
 
 // Waits up to `ms` for input while none waits (a screen at rest need not

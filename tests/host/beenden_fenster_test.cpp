@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/bitmap.h"
 #include "setup/spielstand.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
@@ -32,15 +31,7 @@ bool erster_zug() {
   return false;
 }
 
-// The question's yellow text in its room on the panel.
-int frage_text(const std::vector<uint16_t>& bild) {
-  if (bild.size() != 640u * 480u) return 0;
-  const auto gelb = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, 255, 255, 0));
-  int n = 0;
-  for (int y = 153; y < 268; ++y)
-    for (int x = 135; x < 505; ++x) n += bild[static_cast<std::size_t>(y) * 640 + x] == gelb;
-  return n;
-}
+using x_anzeige::frage_text;
 
 class BeendenImFenster : public x_anzeige::Fenster_Test {
  protected:

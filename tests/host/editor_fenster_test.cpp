@@ -28,6 +28,7 @@
 namespace {
 
 using Bild = std::vector<uint16_t>;
+using x_anzeige::frage_text;
 
 struct Rechteck {
   int x, y, w, h;
@@ -42,16 +43,6 @@ int unterschied(const Bild& a, const Bild& b, Rechteck r) {
       const std::size_t i = static_cast<std::size_t>(y) * 640 + x;
       n += a[i] != b[i];
     }
-  return n;
-}
-
-// The question's yellow text in its room on the requester's panel.
-int frage_text(const Bild& bild) {
-  if (bild.size() != 640u * 480u) return 0;
-  const auto gelb = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, 255, 255, 0));
-  int n = 0;
-  for (int y = 153; y < 268; ++y)
-    for (int x = 135; x < 505; ++x) n += bild[static_cast<std::size_t>(y) * 640 + x] == gelb;
   return n;
 }
 

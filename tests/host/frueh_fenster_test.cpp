@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/bitmap.h"
 #include "menu/datei_dialog.h"
 #include "menu/intro.h"
 #include "setup/spielstand.h"
@@ -37,23 +36,11 @@ bool erster_zug() {
   return false;
 }
 
-// How many pixels of the rectangle have this colour (RGB, 0..255).
-int pixel_der_farbe(const std::vector<uint16_t>& bild, int x0, int y0, int w, int h, int r, int g, int b) {
-  if (bild.size() != 640u * 480u) return 0;
-  const auto farbe = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, r, g, b));
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) n += bild[static_cast<std::size_t>(y) * 640 + x] == farbe;
-  return n;
-}
-
 // The question's yellow text in its room on the panel.
-bool frage_steht(const std::vector<uint16_t>& bild) {
-  return pixel_der_farbe(bild, 135, 153, 370, 115, 255, 255, 0) > 150;
-}
+bool frage_steht(const std::vector<uint16_t>& bild) { return x_anzeige::frage_text(bild) > 150; }
 // The load dialog's empty list rows, in the list's own dark blue.
 bool dialog_steht(const std::vector<uint16_t>& bild) {
-  return pixel_der_farbe(bild, 100, 300, 400, 20, 0, 17, 68) > 7000;
+  return x_anzeige::pixel_der_farbe(bild, 100, 300, 400, 20, 0, 17, 68) > 7000;
 }
 
 class FruehImFenster : public x_anzeige::Fenster_Test {

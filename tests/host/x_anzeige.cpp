@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "support/umgebung.h"
 
 extern char** environ;
@@ -470,5 +471,16 @@ std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::s
   }
   return s;
 }
+
+int pixel_der_farbe(const std::vector<uint16_t>& bild, int x0, int y0, int w, int h, int r, int g, int b) {
+  if (bild.size() != 640u * 480u) return 0;
+  const auto farbe = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, r, g, b));
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += bild[static_cast<std::size_t>(y) * 640 + x] == farbe;
+  return n;
+}
+
+int frage_text(const std::vector<uint16_t>& bild) { return pixel_der_farbe(bild, 135, 153, 370, 115, 255, 255, 0); }
 
 }  // namespace x_anzeige

@@ -61,6 +61,10 @@ std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::s
 // page holds it: the window's own pixels, or in a larger window the pixels
 // the page was scaled to. False when there is no such window or it is smaller.
 bool fenster_bild(const Server& server, const std::string& titel, std::vector<uint16_t>& bild);
+// How many pixels of the rectangle of such a picture have this colour (RGB, 0..255).
+int pixel_der_farbe(const std::vector<uint16_t>& bild, int x0, int y0, int w, int h, int r, int g, int b);
+// The pixels of a question's yellow text in its room on the requester's panel.
+int frage_text(const std::vector<uint16_t>& bild);
 // Gives the window another size at the screen's top left (the screen is
 // 800 x 600), as a window manager does when it is maximized or set to the
 // full screen; true once it has it.

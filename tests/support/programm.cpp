@@ -300,6 +300,16 @@ void menue_eintrag_waehlen(const Menue_Kontextmenue& k, int eintrag, int mx, int
   host::skript::warten(300);
 }
 
+bool icon_menue_waehlen(int nummer, int eintrag) {
+  Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(nummer);
+  Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
+  if (m == nullptr) return false;
+  const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
+  rechts_klicken(x, y);
+  menue_eintrag_waehlen(*m, eintrag, x, y);
+  return true;
+}
+
 void menue_ziehen(int x1, int y1, int x2, int y2) {
   host::skript::maus_bewegen(x1, y1);
   host::skript::warten(20);

@@ -132,6 +132,10 @@ void tippen(int x, int y);
 // on the screen 4 pixels from its right and bottom edges, under its title, its rows 13 pixels apart and 8 more after a
 // separator. Nothing for an entry the menu leaves out.
 void menue_eintrag_waehlen(const Menue_Kontextmenue& menue, int eintrag, int mx, int my);
+// The script of a right click on the middle of the icon `nummer` of the screen
+// and a click on `eintrag` of the menu it opens; false (nothing scripted)
+// when no such icon with a menu stands.
+bool icon_menue_waehlen(int nummer, int eintrag);
 // A drag on a menu screen: presses at (x1, y1), holds past the drag
 // threshold, moves to (x2, y2) in steps and lets go there.
 void menue_ziehen(int x1, int y1, int x2, int y2);

@@ -506,12 +506,7 @@ bool frage_schritt() {
       break;
     case 2: {  // sorted by age from the sort button's menu
       if (!Spieler_Spielervergleich_Offen()) return ++fr.warten < 3000;
-      Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_SORTIEREN);
-      Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
-      if (m == nullptr) return false;
-      const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
-      testhilfe::rechts_klicken(x, y);
-      testhilfe::menue_eintrag_waehlen(*m, 6, x, y);
+      if (!testhilfe::icon_menue_waehlen(VERGLEICH_ICON_SORTIEREN, 6)) return false;
       fr.schritt = 3;
       break;
     }

@@ -176,15 +176,10 @@ bool schritt() {
       break;
     case 32: {  // sorted by age from the sort button's menu: the young and cheap come first
       if (!Spieler_Spielervergleich_Offen()) return ++lauf.warten < 3000;
-      Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_SORTIEREN);
-      Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
-      if (m == nullptr) {
+      if (!testhilfe::icon_menue_waehlen(VERGLEICH_ICON_SORTIEREN, 6)) {
         lauf.stand = "kein Sortiermenü";
         return false;
       }
-      const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
-      rechts_klicken(x, y);
-      testhilfe::menue_eintrag_waehlen(*m, 6, x, y);
       lauf.schritt = 33;
       break;
     }
